@@ -1,0 +1,1 @@
+// The resources are linked through this library; nothing else lives here.

@@ -1,0 +1,71 @@
+#pragma once
+// Access to the ROM image on disk. The image is never held open: every call opens
+// the file, does its reads or writes and closes it again, on every path.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/core/result.h"
+
+namespace zor {
+
+// One open file. Offsets are 0-based here; the callers below speak 1-based positions.
+class ImageFile {
+ public:
+  virtual ~ImageFile() = default;
+  virtual Result<std::int64_t> size() = 0;
+  // Reads exactly `length` bytes at `offset`, or fails.
+  virtual Failure read(std::int64_t offset, std::uint8_t* into, std::int64_t length) = 0;
+  virtual Failure write(std::int64_t offset, std::uint8_t value) = 0;
+  // Puts every written byte on the disk.
+  virtual Failure flush() = 0;
+};
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+// Opens a regular file that already exists (never creates one); a directory or a
+// missing file fails. Closing happens when the returned object goes.
+using ImageOpener =
+    std::function<Result<std::unique_ptr<ImageFile>>(const std::string& path, OpenMode mode)>;
+Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMode mode);
+
+enum class CheckOutcome {
+  CannotOpen,  // the file could not be opened for reading
+  Accepted,    // the check byte is 0x3C
+  Rejected,    // any other byte, or none (the file is too short or unreadable)
+};
+
+struct CheckResult {
+  CheckOutcome outcome;
+  std::uint8_t checkByte;  // 0 when nothing could be read
+};
+
+// Reads the check byte of `path`, opening it for reading only.
+CheckResult checkImage(const std::string& path, const ImageOpener& opener = openImageFile);
+
+// Reads `length` bytes from 1-based `position` on.
+Result<std::vector<std::uint8_t>> readImageBytes(const std::string& path, std::int64_t position,
+                                                 std::int64_t length,
+                                                 const ImageOpener& opener = openImageFile);
+
+struct ByteWrite {
+  std::int64_t position;  // 1-based
+  std::uint8_t value;
+  friend bool operator==(const ByteWrite&, const ByteWrite&) = default;
+};
+
+// The only positions a write may touch: [first, last], 1-based, inclusive.
+struct WriteFence {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+// Writes `writes` in order, then flushes. Refuses, writing nothing, when a write lies
+// outside `fence` or the file does not reach `fence.last` (it is never extended).
+Failure writeImageBytes(const std::string& path, const std::vector<ByteWrite>& writes,
+                        WriteFence fence, const ImageOpener& opener = openImageFile);
+
+}  // namespace zor

@@ -1,0 +1,1 @@
+// The two scales are written by the codec work.
