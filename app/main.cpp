@@ -1,6 +1,15 @@
 #include <QApplication>
 
+#include "editor/qt/form1.h"
+#include "editor/qt/frm_splash.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("ZOR EDITOR"));
+  // The hidden splash window must not keep the program alive once the main window is closed.
+  QApplication::setQuitOnLastWindowClosed(true);
+  zor::qt::frmSplash splash([] { return std::make_unique<zor::qt::Form1>(); });
+  splash.show();
+  splash.activateWindow();
+  return QApplication::exec();
 }

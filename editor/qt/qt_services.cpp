@@ -1,1 +1,87 @@
-// placeholder
+#include "editor/qt/qt_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "editor/qt/metrics.h"
+
+namespace zor::qt {
+
+QString qtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    QString pattern = parts[i + 1];
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << (description.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
+                    ? description
+                    : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QWidget* QtServices::dialogParent() const {
+  if (window_ && window_->isVisible()) return window_;
+  return QApplication::activeWindow();
+}
+
+int QtServices::messageBox(const std::string& text, int buttons, const std::string& title) {
+  QMessageBox box(dialogParent());
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setText(QString::fromStdString(text));
+  if (buttons == kYesNoQuestionDefaultNo) {
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  }
+  box.setIcon(buttons == kOkCritical ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return kAnswerOk;
+}
+
+std::optional<std::string> QtServices::fileDialog(bool save, const std::string& filter,
+                                                  const std::string& title) {
+  QFileDialog dialog(dialogParent(), QString::fromStdString(title), QString(), qtFilter(filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  fileName_ = dialog.selectedFiles().constFirst();
+  return fileName_.toStdString();
+}
+
+std::optional<std::string> QtServices::openFileDialog(const std::string& filter,
+                                                      const std::string& title) {
+  return fileDialog(false, filter, title);
+}
+
+std::optional<std::string> QtServices::saveFileDialog(const std::string& filter,
+                                                      const std::string& title) {
+  return fileDialog(true, filter, title);
+}
+
+void QtServices::setOuterWidthTwips(int twips) {
+  const int frame = window_->frameGeometry().width() - window_->width();
+  window_->setFixedWidth(std::max(1, px(twips) - std::max(0, frame)));
+}
+
+void QtServices::setStaysOnTop(bool onTop) {
+  const QRect place = window_->geometry();
+  const bool wasVisible = window_->isVisible();
+  window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
+  window_->setGeometry(place);
+  if (wasVisible) window_->show();
+}
+
+void QtServices::endProgram() {
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QApplication::exit(0);
+}
+
+}  // namespace zor::qt

@@ -1,0 +1,38 @@
+#pragma once
+// The splash window shown at start: a key that types a character, or a click on the
+// picture, opens the main window.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace zor::qt {
+
+class Form1;
+
+class frmSplash : public QWidget {
+  Q_OBJECT
+ public:
+  using MainWindowFactory = std::function<std::unique_ptr<Form1>()>;
+  explicit frmSplash(MainWindowFactory makeMainWindow);
+  ~frmSplash() override;
+
+  void Form_KeyPress(int keyAscii);
+  void Picture1_Click();
+  Form1* mainWindow() const { return form1_.get(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void showMainWindow();
+
+  MainWindowFactory makeMainWindow_;
+  std::unique_ptr<Form1> form1_;
+  QLabel* picture1_;
+};
+
+}  // namespace zor::qt

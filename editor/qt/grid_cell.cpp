@@ -1,0 +1,72 @@
+#include "editor/qt/grid_cell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace zor::qt {
+
+GridCell::GridCell(int column, int row, QWidget* parent)
+    : QLineEdit(parent), column_(column), row_(row) {
+  setObjectName(QStringLiteral("Text%1(%2)").arg(column).arg(row));
+  setDragEnabled(false);
+  setAcceptDrops(false);
+}
+
+int GridCell::room() const {
+  return typingLimit_ - static_cast<int>(text().size() - selectedText().size());
+}
+
+void GridCell::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  focusedByMouse_ = event->reason() == Qt::MouseFocusReason;
+  emit gotFocus(column_, row_);
+}
+
+void GridCell::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  // The click that brought the focus must not undo the select-all of the focus handler.
+  if (focusedByMouse_) {
+    focusedByMouse_ = false;
+    emit gotFocus(column_, row_);
+  }
+}
+
+void GridCell::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    pasteWithinLimit();
+    return;
+  }
+  const QString typed = event->text();
+  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (inserts && static_cast<int>(typed.size()) > room()) {
+    event->accept();  // the box is full: the key is refused
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void GridCell::pasteWithinLimit() {
+  if (isReadOnly()) return;
+  QString pasted = QApplication::clipboard()->text();
+  pasted.remove(QLatin1Char('\r'));
+  pasted = pasted.section(QLatin1Char('\n'), 0, 0);
+  const int fits = std::max(0, room());
+  insert(pasted.left(fits));
+}
+
+void GridCell::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    connect(paste, &QAction::triggered, this, &GridCell::pasteWithinLimit);
+  }
+  menu->exec(event->globalPos());
+  delete menu;
+}
+
+}  // namespace zor::qt

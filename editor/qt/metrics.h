@@ -1,0 +1,31 @@
+#pragma once
+// Twips and the Windows system colours that the window's design is given in.
+
+#include <QColor>
+#include <QRect>
+
+namespace zor::qt {
+
+// 1440 twips to the inch, 15 to the pixel at 96 dpi; Qt scales pixels for high-dpi screens.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return {px(left), px(top), px(width), px(height)};
+}
+
+// The window's two outer widths.
+inline constexpr int kNarrowWidthTwips = 6705;  // the grid alone
+inline constexpr int kWideWidthTwips = 9990;    // the grid and one picture panel
+
+// Default values of the system colours, by their GetSysColor index.
+namespace syscolor {
+inline const QColor kAppWorkspace{171, 171, 171};   // 12
+inline const QColor kHighlight{0, 120, 215};        // 13
+inline const QColor kWindow{255, 255, 255};         // 5
+inline const QColor kCaptionText{0, 0, 0};          // 9
+inline const QColor kInactiveBorder{244, 247, 252}; // 11
+inline const QColor kInfoBk{255, 255, 225};         // 24
+inline const QColor kButtonShadow{160, 160, 160};   // 16
+}  // namespace syscolor
+
+}  // namespace zor::qt

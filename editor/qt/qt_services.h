@@ -1,0 +1,36 @@
+#pragma once
+// The desktop side of the editor's services, on Qt.
+
+#include <QString>
+#include <QWidget>
+
+#include "editor/core/services.h"
+
+namespace zor::qt {
+
+// Turns "Description (*.ext)|*.ext[|...]" into Qt's "Description (*.ext);;...".
+QString qtFilter(const std::string& filter);
+
+class QtServices : public Services {
+ public:
+  explicit QtServices(QWidget* window) : window_(window) {}
+
+  int messageBox(const std::string& text, int buttons, const std::string& title) override;
+  std::optional<std::string> openFileDialog(const std::string& filter,
+                                            const std::string& title) override;
+  std::optional<std::string> saveFileDialog(const std::string& filter,
+                                            const std::string& title) override;
+  void setOuterWidthTwips(int twips) override;
+  void setStaysOnTop(bool onTop) override;
+  void endProgram() override;
+
+ private:
+  std::optional<std::string> fileDialog(bool save, const std::string& filter,
+                                        const std::string& title);
+  QWidget* dialogParent() const;
+
+  QWidget* window_;
+  QString fileName_;  // offered again by the next dialog
+};
+
+}  // namespace zor::qt

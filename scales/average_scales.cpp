@@ -1,1 +1,0 @@
-// The two scales are written by the codec work.

@@ -1,0 +1,68 @@
+#pragma once
+// Scripted desktop services: dialogs answer from a queue, every message is recorded.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/core/services.h"
+
+namespace zor::testing {
+
+struct Message {
+  std::string text;
+  int buttons;
+  std::string title;
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+struct DialogCall {
+  bool save;
+  std::string filter;
+  std::string title;
+};
+
+class FakeServices : public Services {
+ public:
+  // Answers of the coming dialogs, in order; nothing stands for Cancel.
+  std::deque<std::optional<std::string>> dialogAnswers;
+  // Answers of the coming message boxes; when empty a box is answered OK (or No).
+  std::deque<int> messageAnswers;
+
+  std::vector<Message> messages;
+  std::vector<DialogCall> dialogs;
+  std::vector<int> widths;
+  std::vector<bool> onTop;
+  int endProgramCalls = 0;
+
+  int messageBox(const std::string& text, int buttons, const std::string& title) override {
+    messages.push_back({text, buttons, title});
+    if (!messageAnswers.empty()) {
+      const int answer = messageAnswers.front();
+      messageAnswers.pop_front();
+      return answer;
+    }
+    return buttons == kYesNoQuestionDefaultNo ? kAnswerNo : kAnswerOk;
+  }
+  std::optional<std::string> openFileDialog(const std::string& filter, const std::string& title) override {
+    return answer(false, filter, title);
+  }
+  std::optional<std::string> saveFileDialog(const std::string& filter, const std::string& title) override {
+    return answer(true, filter, title);
+  }
+  void setOuterWidthTwips(int twips) override { widths.push_back(twips); }
+  void setStaysOnTop(bool top) override { onTop.push_back(top); }
+  void endProgram() override { ++endProgramCalls; }
+
+ private:
+  std::optional<std::string> answer(bool save, const std::string& filter, const std::string& title) {
+    dialogs.push_back({save, filter, title});
+    if (dialogAnswers.empty()) return std::nullopt;
+    auto chosen = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return chosen;
+  }
+};
+
+}  // namespace zor::testing

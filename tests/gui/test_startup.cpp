@@ -1,0 +1,170 @@
+// Start-up, the image check and "&Open Rom", driven through scripted services.
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+
+#include "editor/core/rom_layout.h"
+#include "editor/qt/frm_splash.h"
+#include "editor/qt/metrics.h"
+#include "tests/gui/support/editor_fixture.h"
+#include "tests/support/synthetic_rom.h"
+
+namespace zor::testing {
+namespace {
+
+using qt::Form1;
+
+const Message kStartUpRejection{"You must first open a Vandrel Baseball SNES rom.", kOkOnly, "ZOR Editor"};
+const Message kOpenRejection{"This is not a Vandrel Baseball SNES rom.", kOkOnly, "ZOR Editor"};
+
+std::vector<std::uint8_t> imageWithCheckByte(std::uint8_t byte) {
+  auto image = makeSyntheticImage();
+  image[kCheckPosition - 1] = byte;
+  return image;
+}
+
+class StartUp : public EditorFixture {};
+
+TEST_F(StartUp, SplashKeyLoadsTheMainWindowThenHidesTheSplash) {
+  const std::string rom = validImage();
+  services.dialogAnswers.push_back(rom);
+  bool splashVisibleDuringLoad = false;
+  qt::frmSplash splash([&] {
+    splashVisibleDuringLoad = true;  // the factory runs inside the dismissal, before the hide
+    return std::make_unique<Form1>(&services);
+  });
+  splash.show();
+
+  QTest::keyClick(&splash, Qt::Key_Shift);  // no character: nothing happens
+  EXPECT_EQ(splash.mainWindow(), nullptr);
+
+  QTest::keyClick(&splash, Qt::Key_A);
+  ASSERT_NE(splash.mainWindow(), nullptr);
+  EXPECT_TRUE(splashVisibleDuringLoad);
+  EXPECT_FALSE(splash.isVisible());
+  Form1& w = *splash.mainWindow();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.romPath(), rom);
+  EXPECT_TRUE(w.toolbar()->isVisible());
+  EXPECT_FALSE(w.frame(1)->isVisible());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(services.widths.empty()) << "the window keeps its design size";
+  ASSERT_EQ(services.dialogs.size(), 1u);
+  EXPECT_EQ(services.dialogs[0].filter, "SNES File (*.smc)|*.smc");
+  EXPECT_EQ(services.dialogs[0].title, "Open Vandrel Jr. Baseball Rom");
+  EXPECT_FALSE(services.dialogs[0].save);
+  w.close();
+  EXPECT_EQ(services.endProgramCalls, 1) << "closing the main window ends the program";
+}
+
+TEST_F(StartUp, ClickOnTheSplashPictureDismissesItToo) {
+  services.dialogAnswers.push_back(std::nullopt);
+  qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); });
+  splash.show();
+  QTest::mouseClick(splash.findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  ASSERT_NE(splash.mainWindow(), nullptr);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(services.messages, std::vector<Message>{kStartUpRejection});
+  EXPECT_FALSE(splash.mainWindow()->toolbar()->isVisible());
+}
+
+// Every way the start-up check can fail ends the same: the message, and no image.
+TEST_F(StartUp, RejectedImagesLeaveNoImage) {
+  const std::string missing = dir.filePath(QStringLiteral("missing.smc")).toStdString();
+  const std::string shortFile = writeImage("short.smc", std::vector<std::uint8_t>(kCheckPosition - 1, 0x3C));
+  const std::string wrongByte = writeImage("wrong.smc", imageWithCheckByte(0x3D));
+  const struct {
+    const char* what;
+    std::optional<std::string> chosen;
+  } cases[] = {
+      {"cancelled", std::nullopt},
+      {"missing file", missing},
+      {"directory", dir.path().toStdString()},
+      {"shorter than the check position", shortFile},
+      {"check byte 0x3D", wrongByte},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    services = FakeServices();
+    Form1& w = startWith(c.chosen);
+    EXPECT_EQ(services.messages, std::vector<Message>{kStartUpRejection});
+    EXPECT_EQ(w.romPath(), "");
+    EXPECT_FALSE(w.toolbar()->isVisibleTo(&w));
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing)) << "the check never creates a file";
+  EXPECT_EQ(readFile(wrongByte), imageWithCheckByte(0x3D)) << "the check never changes a file";
+}
+
+TEST_F(StartUp, AnyNameIsAcceptedWhenTheCheckByteIs3C) {
+  auto exact = std::vector<std::uint8_t>(kCheckPosition, 0);
+  exact.back() = 0x3C;
+  const std::string path = writeImage("no extension", exact);
+  Form1& w = startWith(path);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(w.romPath(), path);
+}
+
+class OpenRom : public EditorFixture {};
+
+TEST_F(OpenRom, CancelChangesNothing) {
+  Form1& w = startWithTeam();
+  const auto widths = services.widths;
+  services.dialogAnswers.push_back(std::nullopt);
+  w.mnuOpen_Click();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(w.frame(1)->isVisibleTo(&w));
+  EXPECT_EQ(services.widths, widths);
+}
+
+TEST_F(OpenRom, RejectedOrUnopenableFileKeepsTheShownTeam) {
+  Form1& w = startWithTeam();
+  const std::string rom = w.romPath();
+  const struct {
+    const char* what;
+    std::string chosen;
+    bool message;
+  } cases[] = {
+      {"check byte 0x3D", writeImage("wrong.smc", imageWithCheckByte(0x3D)), true},
+      {"too short", writeImage("short.smc", {0x3C}), true},
+      {"missing: ends silently", dir.filePath(QStringLiteral("missing.smc")).toStdString(), false},
+      {"directory: ends silently", dir.path().toStdString(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    services.messages.clear();
+    services.dialogAnswers.push_back(c.chosen);
+    w.mnuOpen_Click();
+    EXPECT_EQ(services.messages, c.message ? std::vector<Message>{kOpenRejection} : std::vector<Message>{});
+    EXPECT_EQ(w.romPath(), rom);
+    EXPECT_TRUE(w.frame(1)->isVisibleTo(&w));
+  }
+}
+
+TEST_F(OpenRom, AcceptedSecondImageHidesTheGridAtTheNarrowWidth) {
+  Form1& w = startWithTeam(QStringLiteral("Cubs"));
+  const std::string second = validImage("second.smc");
+  services.widths.clear();
+  services.dialogAnswers.push_back(second);
+  w.mnuOpen_Click();
+  EXPECT_EQ(w.romPath(), second);
+  EXPECT_FALSE(w.frame(1)->isVisibleTo(&w));
+  EXPECT_TRUE(w.toolbar()->isVisibleTo(&w));
+  EXPECT_EQ(services.widths, std::vector<int>{qt::kNarrowWidthTwips});
+  EXPECT_EQ(w.title()->text(), QStringLiteral("CHICAGO CUBS")) << "kept, only hidden";
+  EXPECT_EQ(w.teambase(), 1279265);
+  ASSERT_EQ(services.dialogs.size(), 2u);
+  EXPECT_EQ(services.dialogs[1].title, "Open Vandrel Jr. Baseball Rom");
+}
+
+TEST_F(OpenRom, AcceptedImageAfterRejectedStartUpShowsTheToolbar) {
+  Form1& w = startWith(std::nullopt);
+  services.dialogAnswers.push_back(validImage());
+  w.mnuOpen_Click();
+  EXPECT_TRUE(w.toolbar()->isVisibleTo(&w));
+  EXPECT_FALSE(w.frame(1)->isVisibleTo(&w));
+}
+
+}  // namespace
+}  // namespace zor::testing
