@@ -11,6 +11,8 @@
 #include "editor/core/rom_image.h"
 #include "editor/core/rom_layout.h"
 #include "editor/core/team_data_file.h"
+#include "editor/core/team_load.h"
+#include "editor/core/team_save.h"
 #include "editor/qt/form1.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
@@ -22,7 +24,6 @@ namespace {
 constexpr const char* kRomFilter = "SNES File (*.smc)|*.smc";
 constexpr const char* kRomDialogTitle = "Open Vandrel Jr. Baseball Rom";
 constexpr const char* kCheckTitle = "ZOR Editor";
-constexpr const char* kEditorTitle = "ZOR EDITOR";
 constexpr const char* kTeamDataFilter = "ZOR Team Data File (*.txt)|*.txt";
 
 }  // namespace
@@ -61,12 +62,16 @@ void Form1::checkChosenImage(const std::string& path, bool atStartUp) {
 void Form1::Toolbar1_ButtonClick(const QString& key) {
   const Team* team = findTeam(key.toStdString());
   if (!team) return;
+  // The block is read before anything changes, so a failed read leaves the window as it was.
+  const std::optional<GridTexts> texts = loadTeam(romPath_, team->base, *services_);
+  if (!texts) return;
   title()->setText(QString::fromUtf8(team->fullName.data(), static_cast<qsizetype>(team->fullName.size())));
   teambase_ = team->base;
   showboxes();
+  setGridTexts(*texts);
 }
 
-void Form1::Command1_Click() {}
+void Form1::Command1_Click() { saveTeam(gridTexts(), romPath_, teambase_, *services_); }
 
 // --- the grid ---------------------------------------------------------------
 

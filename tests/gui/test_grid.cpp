@@ -1,0 +1,171 @@
+// The roster grid: where cells stand, what they let the user type, the tab order,
+// select-all on focus and emptying the grid.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "editor/core/rom_layout.h"
+#include "editor/qt/grid_cell.h"
+#include "editor/qt/metrics.h"
+#include "tests/gui/support/editor_fixture.h"
+
+namespace zor::testing {
+namespace {
+
+using qt::Form1;
+using qt::GridCell;
+
+class Grid : public EditorFixture {
+ protected:
+  void SetUp() override {
+    startWithTeam();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  GridCell* at(int row, int column) { return window->cell(row, column); }
+};
+
+TEST_F(Grid, SampleCellsStandWhereTheDesignPutsThem) {
+  // In pixels of 15 twips, inside Frame1.
+  const struct {
+    int row, column, x, y, width, height, limit;
+  } cases[] = {
+      {0, 1, 0, 56, 109, 19, 10},   {0, 2, 108, 56, 25, 19, 2},  {0, 4, 156, 56, 25, 19, 1},
+      {0, 9, 276, 56, 33, 19, 4},   {14, 11, 332, 336, 29, 19, 3}, {0, 14, 408, 56, 25, 19, 2},
+      {15, 2, 108, 384, 25, 19, 1}, {15, 4, 156, 384, 25, 19, 3}, {15, 9, 180, 384, 33, 19, 4},
+      {15, 5, 212, 384, 25, 19, 2}, {24, 11, 332, 564, 25, 19, 2}, {24, 14, 404, 564, 25, 19, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(at(c.row, c.column)->objectName().toStdString());
+    EXPECT_EQ(at(c.row, c.column)->geometry(), QRect(c.x, c.y, c.width, c.height));
+    EXPECT_EQ(at(c.row, c.column)->typingLimit(), c.limit);
+  }
+  EXPECT_EQ(window->frame(1)->geometry(), QRect(4, 48, 437, 601));
+  EXPECT_EQ(window->header(19)->text(), QStringLiteral("ERA"));
+  EXPECT_EQ(window->header(19)->geometry().x(), 180) << "the ERA header stands over the pitchers' Text9";
+  EXPECT_EQ(window->header(9)->text(), QStringLiteral("Fd"));
+  EXPECT_EQ(window->centralWidget()->size(), QSize(441, 633));
+  // The lowest row lies inside the client area.
+  const QPoint bottom = at(24, 1)->mapTo(window->centralWidget(), QPoint(0, at(24, 1)->height()));
+  EXPECT_LE(bottom.y(), 633);
+}
+
+TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {
+  const struct {
+    int row, column;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {15, 2, "PC", "P"}, {0, 2, "LFX", "LF"}, {0, 4, "RL", "R"}, {15, 4, "RS<X", "RS<"},
+      {3, 9, ".3001", ".300"}, {3, 11, "1234", "123"}, {20, 11, "123", "12"},
+      {0, 1, "ABCDEFGHIJKL", "ABCDEFGHIJ"}, {7, 12, "573", "57"},
+  };
+  for (const auto& c : cases) {
+    GridCell* box = at(c.row, c.column);
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setText(QString());
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(box->text(), QString::fromLatin1(c.kept));
+  }
+
+  GridCell* number = at(2, 3);
+  number->setText(QStringLiteral("150"));
+  EXPECT_EQ(number->text(), QStringLiteral("150")) << "text set by the program is never cut";
+  number->setFocus();
+  number->end(false);
+  QTest::keyClick(number, Qt::Key_7);
+  EXPECT_EQ(number->text(), QStringLiteral("150"));
+  QTest::keyClick(number, Qt::Key_Backspace);
+  EXPECT_EQ(number->text(), QStringLiteral("15"));
+  QTest::keyClick(number, Qt::Key_7);
+  EXPECT_EQ(number->text(), QStringLiteral("15")) << "still full at two characters";
+}
+
+TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {
+  GridCell* name = at(4, 1);
+  name->setText(QStringLiteral("J.ORTIZ"));
+  at(0, 2)->setFocus();
+  QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(name->selectedText(), QStringLiteral("J.ORTIZ"));
+  QTest::keyClick(name, Qt::Key_K);
+  EXPECT_EQ(name->text(), QStringLiteral("k"));
+
+  GridCell* empty = at(5, 3);
+  empty->setText(QString());
+  empty->setFocus();
+  EXPECT_FALSE(empty->hasSelectedText());
+}
+
+TEST_F(Grid, TabGoesThroughTheCellsInTheDesignedOrder) {
+  const struct {
+    int fromRow, fromColumn, toRow, toColumn;
+  } cases[] = {
+      {1, 11, 1, 12}, {1, 13, 2, 9}, {14, 14, 15, 9}, {0, 14, 2, 1}, {24, 3, 1, 4},
+      {1, 1, 0, 2},   {15, 8, 16, 6}, {24, 11, 24, 12}, {15, 12, 24, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(at(c.fromRow, c.fromColumn)->objectName().toStdString());
+    at(c.fromRow, c.fromColumn)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), at(c.toRow, c.toColumn));
+  }
+  // From the last pitcher's legs cell to Text1(0), passing over the hidden panels' pictures.
+  at(15, 14)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), at(0, 1));
+}
+
+TEST_F(Grid, ClearboxesEmptiesEveryCellAndNothingElse) {
+  window->cell(3, 5)->setText(QStringLiteral("7"));
+  window->cell(24, 14)->setText(QStringLiteral("57"));
+  window->clearboxes();
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 1; c <= 14; ++c) ASSERT_TRUE(window->cell(r, c)->text().isEmpty());
+  EXPECT_EQ(window->boxrow(), 25);
+  EXPECT_EQ(window->title()->text(), QStringLiteral("ATLANTA BRAVES"));
+}
+
+class Toolbar : public EditorFixture {};
+
+TEST_F(Toolbar, TwentyEightButtonsInTwoRowsAllInViewAtTheNarrowWidth) {
+  Form1& w = startWith(validImage());
+  w.show();
+  const int narrow = qt::px(qt::kNarrowWidthTwips);
+  for (int i = 0; i < 28; ++i) {
+    QToolButton* b = w.teamButton(i);
+    SCOPED_TRACE(b->toolTip().toStdString());
+    EXPECT_EQ(b->toolTip().toStdString(), kTeams[i].key);
+    EXPECT_TRUE(b->isVisible());
+    const QRect place(b->mapTo(w.centralWidget(), QPoint(0, 0)), b->size());
+    EXPECT_LE(place.right(), narrow - 1);
+    EXPECT_LE(place.bottom(), 47) << "inside the strip above the grid";
+    EXPECT_FALSE(b->icon().isNull());
+  }
+  EXPECT_EQ(w.teamButton(13)->y(), w.teamButton(0)->y());
+  EXPECT_GT(w.teamButton(14)->y(), w.teamButton(13)->y());
+}
+
+TEST_F(Toolbar, ClickShowsTheTeamTitleAndRemembersItsBase) {
+  const struct {
+    int index;
+    const char* fullName;
+    std::int64_t base;
+  } cases[] = {{0, "ATLANTA BRAVES", 1278465}, {1, "BALTIMORE ORIOLES", 1264385},
+               {25, "ST. LOUIS CARDINALS", 1284865}, {27, "TORONTO BLUE JAYS", 1274785}};
+  Form1& w = startWith(validImage());
+  for (const auto& c : cases) {
+    services.widths.clear();
+    QTest::mouseClick(w.teamButton(c.index), Qt::LeftButton);
+    EXPECT_EQ(w.title()->text(), QString::fromLatin1(c.fullName));
+    EXPECT_EQ(w.teambase(), c.base);
+    EXPECT_TRUE(w.frame(1)->isVisibleTo(&w));
+    EXPECT_EQ(services.widths, std::vector<int>{qt::kNarrowWidthTwips});
+  }
+}
+
+}  // namespace
+}  // namespace zor::testing

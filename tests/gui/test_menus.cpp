@@ -1,0 +1,210 @@
+// The menus, the help panel, About, Quit, always on top, and the team data file commands.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "editor/core/team_data_file.h"
+#include "editor/qt/grid_cell.h"
+#include "editor/qt/metrics.h"
+#include "tests/gui/support/editor_fixture.h"
+#include "tests/support/synthetic_rom.h"
+
+namespace zor::testing {
+namespace {
+
+class Menus : public EditorFixture {
+ protected:
+  void SetUp() override { startWith(validImage()); }
+  void showActive() {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  bool helpShown() { return window->frame(5)->isVisibleTo(window.get()); }
+};
+
+TEST_F(Menus, TreeHasItsCaptionsShortcutsAndOrder) {
+  const struct {
+    const char* menu;
+    const char* menuCaption;
+    std::vector<std::array<const char*, 3>> items;  // name, caption, shortcut
+  } expected[] = {
+      {"mnuFile", "&File", {{"mnuOpen", "&Open Rom", "Ctrl+O"}, {"mnuQuit", "&Quit", "Ctrl+Q"}}},
+      {"mnuOptions", "Options",
+       {{"mnuImport", "&Import Team Data", "Ctrl+I"},
+        {"mnuExport", "&Export Team Data", "Ctrl+E"},
+        {"mnuMini", "&Minimize Player Features", "Ctrl+M"},
+        {"mnuAlwaysOnTop", "Always On top", "Ctrl+T"},
+        {"mnuNotTop", "Not Always On Top", "Ctrl+N"}}},
+      {"mnuHelp", "Help", {{"mnuZORHELP", "ZOR &Help", "Ctrl+H"}, {"mnuAboutZOR", "&About ZOR EDITOR", "Ctrl+A"}}},
+  };
+  const QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    QMenu* menu = menus[m]->menu();
+    EXPECT_EQ(menu->objectName(), QString::fromLatin1(expected[m].menu));
+    EXPECT_EQ(menu->title(), QString::fromLatin1(expected[m].menuCaption));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].items.size()));
+    const auto& rows = expected[m].items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(rows[static_cast<size_t>(i)][0]));
+      EXPECT_EQ(items[i]->text(), QString::fromLatin1(rows[static_cast<size_t>(i)][1]));
+      EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString::fromLatin1(rows[static_cast<size_t>(i)][2])));
+      EXPECT_EQ(items[i]->isVisible(), items[i]->objectName() != QLatin1String("mnuNotTop"));
+    }
+  }
+}
+
+TEST_F(Menus, ShortcutsWorkFromAGridCellAndHiddenItemsIgnoreTheirs) {
+  window->Toolbar1_ButtonClick(QStringLiteral("Mets"));
+  showActive();
+  window->cell(2, 1)->setFocus();
+  QTest::keyClick(window->cell(2, 1), Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(services.messages.size(), 1u) << "Ctrl+A opens About, even from a text box";
+  EXPECT_EQ(services.messages[0], (Message{"ZOR EDITOR for SNES Vandrel Baseball.", kOkOnly, "ZOR EDITOR"}));
+
+  QTest::keyClick(window->cell(2, 1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(services.onTop.empty()) << "Not Always On Top is hidden at start";
+  QTest::keyClick(window->cell(2, 1), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(services.onTop, std::vector<bool>{true});
+  QTest::keyClick(window->cell(2, 1), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(services.onTop, std::vector<bool>{true}) << "Always On top is hidden now";
+  EXPECT_FALSE(window->menuAction("mnuAlwaysOnTop")->isVisible());
+  EXPECT_TRUE(window->menuAction("mnuNotTop")->isVisible());
+  QTest::keyClick(window->cell(2, 1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(services.onTop, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(window->menuAction("mnuAlwaysOnTop")->isVisible());
+  EXPECT_FALSE(window->menuAction("mnuNotTop")->isVisible());
+
+  QTest::keyClick(window->cell(2, 1), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(helpShown());
+}
+
+TEST_F(Menus, HelpTextHoldsItsFortyThreeLinesAndOnlyADoubleClickClosesIt) {
+  QFile resource(QStringLiteral(":/help.txt"));
+  ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+  const QByteArray help = resource.readAll();
+  EXPECT_EQ(help.count("\r\n"), 43);
+  EXPECT_TRUE(help.endsWith("DOUBLE CLICK TO CLOSE HELP\r\n"));
+  EXPECT_EQ(help.count('\n'), 43) << "no line feed without its carriage return";
+  const QStringList lines = window->helpText()->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 43);
+  EXPECT_EQ(lines[0], QStringLiteral("::::::::::::::"));
+  EXPECT_EQ(lines[17], QStringLiteral("OPEN A ROM- When you start the editor it will ask you to open a SNES ZOR rom. It has an extension of \".smc\""));
+  EXPECT_TRUE(lines[27].startsWith(QStringLiteral("SAVE EDITS- Click on the \"SAVE\" button")));
+  EXPECT_EQ(lines[42], QStringLiteral("DOUBLE CLICK TO CLOSE HELP"));
+  EXPECT_TRUE(window->helpText()->isReadOnly());
+
+  showActive();
+  window->mnuZORHELP_Click();
+  ASSERT_TRUE(helpShown());
+  QWidget* viewport = window->helpText()->viewport();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::keyClick(window->helpText(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  window->helpText()->verticalScrollBar()->setValue(200);
+  EXPECT_TRUE(helpShown()) << "a click, a selection or scrolling leaves it open";
+  window->mnuZORHELP_Click();
+  EXPECT_TRUE(helpShown());
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_FALSE(helpShown());
+}
+
+TEST_F(Menus, QuitAsksAndEndsOnlyOnYes) {
+  window->Toolbar1_ButtonClick(QStringLiteral("Braves"));
+  window->cell(0, 1)->setText(QStringLiteral("X.UNSAVED"));
+  const Message question{"Are you sure you want to quit ZOR EDITOR?\n\nIf not then click NO.",
+                         kYesNoQuestionDefaultNo, "ZOR EDITOR"};
+  services.messageAnswers.push_back(kAnswerNo);
+  window->mnuQuit_Click();
+  EXPECT_EQ(services.messages, std::vector<Message>{question});
+  EXPECT_EQ(services.endProgramCalls, 0);
+  EXPECT_EQ(window->cell(0, 1)->text(), QStringLiteral("X.UNSAVED"));
+  services.messageAnswers.push_back(kAnswerYes);
+  window->mnuQuit_Click();
+  EXPECT_EQ(services.endProgramCalls, 1);
+}
+
+TEST_F(Menus, MinimizeSetsTheNarrowWidthInAnyState) {
+  window->mnuMini_Click();
+  window->mnuMini_Click();
+  EXPECT_EQ(services.widths, (std::vector<int>{qt::kNarrowWidthTwips, qt::kNarrowWidthTwips}));
+  EXPECT_FALSE(window->frame(1)->isVisibleTo(window.get()));
+}
+
+class TeamDataFile : public EditorFixture {
+ protected:
+  std::string path(const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+};
+
+TEST_F(TeamDataFile, ExportRightAfterStartUpWritesTwentyFiveEmptyLines) {
+  startWith(std::nullopt);
+  services.dialogAnswers.push_back(path("empty.txt"));
+  window->mnuExport_Click();
+  std::string expected;
+  for (int i = 0; i < 25; ++i) expected += ",,,,,,,,,,,,,,\r\n";
+  const auto bytes = readFile(path("empty.txt"));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+  ASSERT_EQ(services.dialogs.size(), 2u);
+  EXPECT_TRUE(services.dialogs[1].save);
+  EXPECT_EQ(services.dialogs[1].filter, "ZOR Team Data File (*.txt)|*.txt");
+  EXPECT_EQ(services.dialogs[1].title, "Save Vandrel Jr. Baseball Team Data");
+  EXPECT_EQ(services.messages.back(),
+            (Message{"Your team data has been saved to " + path("empty.txt"), kOkOnly, "ZOR EDITOR"}));
+}
+
+TEST_F(TeamDataFile, ExportThenImportGivesBackEveryCell) {
+  startWithTeam(QStringLiteral("Yankees"));
+  window->cell(3, 1)->setText(QStringLiteral("Ü.\"QUOTED\""));
+  window->cell(20, 9)->setText(QStringLiteral("3.33"));
+  const GridTexts before = window->gridTexts();
+  services.dialogAnswers.push_back(path("team.txt"));
+  window->mnuExport_Click();
+  window->Toolbar1_ButtonClick(QStringLiteral("Mets"));
+  ASSERT_NE(window->gridTexts(), before);
+  services.messages.clear();
+  services.dialogAnswers.push_back(path("team.txt"));
+  window->mnuImport_Click();
+  EXPECT_EQ(window->gridTexts(), before);
+  EXPECT_TRUE(services.messages.empty()) << "the import shows no message";
+  EXPECT_EQ(services.dialogs.back().title, "Open Vandrel Jr. Baseball Team Data");
+  EXPECT_EQ(window->title()->text(), QStringLiteral("NEW YORK METS")) << "the current team stays";
+}
+
+TEST_F(TeamDataFile, CancelAndFailuresLeaveGridAndFilesAlone) {
+  startWithTeam();
+  const GridTexts before = window->gridTexts();
+  services.messages.clear();
+  services.dialogAnswers.push_back(std::nullopt);
+  window->mnuExport_Click();
+  services.dialogAnswers.push_back(std::nullopt);
+  window->mnuImport_Click();
+  services.dialogAnswers.push_back(path("missing.txt"));
+  window->mnuImport_Click();
+  services.dialogAnswers.push_back(dir.path().toStdString());
+  window->mnuExport_Click();
+  EXPECT_EQ(window->gridTexts(), before);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(TeamDataFile, ImportOfAShortFileFillsOnlyItsRows) {
+  startWithTeam();
+  writeFile(path("short.txt"), {'A', '.', 'B', ',', 'C', ',', '\n', 'D', ','});
+  services.dialogAnswers.push_back(path("short.txt"));
+  window->mnuImport_Click();
+  EXPECT_EQ(window->cell(0, 1)->text(), QStringLiteral("A.B"));
+  EXPECT_EQ(window->cell(0, 2)->text(), QStringLiteral("C"));
+  EXPECT_EQ(window->cell(1, 1)->text(), QStringLiteral("D"));
+  EXPECT_TRUE(window->cell(0, 3)->text().isEmpty());
+  EXPECT_TRUE(window->cell(24, 14)->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace zor::testing

@@ -1,0 +1,96 @@
+// Picking batting-stance codes from the picture panels.
+#include <QFrame>
+#include <QTest>
+
+#include "editor/qt/grid_cell.h"
+#include "editor/qt/metrics.h"
+#include "editor/qt/widgets.h"
+#include "tests/gui/support/editor_fixture.h"
+
+namespace zor::testing {
+namespace {
+
+class Pickers : public EditorFixture {
+ protected:
+  void SetUp() override { startWithTeam(); }
+  QString text(int row, int column) { return window->cell(row, column)->text(); }
+  void click(int array, int index) { QTest::mouseClick(window->picture(array, index), Qt::LeftButton); }
+  bool shown(int frame) { return window->frame(frame)->isVisibleTo(window.get()); }
+};
+
+TEST_F(Pickers, FocusShowsThePanelOfItsColumnAndWidensTheWindow) {
+  EXPECT_FALSE(shown(2) || shown(3) || shown(4));
+  const struct {
+    int column, frame;
+  } cases[] = {{14, 4}, {12, 2}, {13, 3}, {12, 2}};
+  for (const auto& c : cases) {
+    services.widths.clear();
+    window->cellGotFocus(c.column, 6);
+    for (int f = 2; f <= 4; ++f) EXPECT_EQ(shown(f), f == c.frame) << "Frame" << f;
+    EXPECT_EQ(services.widths, std::vector<int>{qt::kWideWidthTwips});
+    EXPECT_EQ(window->stancerow(), 6);
+  }
+  window->cell(6, 12)->setText(QStringLiteral("57"));
+  window->Text12_GotFocus(6);
+  EXPECT_EQ(window->cell(6, 12)->selectedText(), QStringLiteral("57"));
+}
+
+TEST_F(Pickers, ClickWritesTheCodeIntoTheRememberedRow) {
+  const struct {
+    int array, index, column;
+    const char* code;
+  } cases[] = {
+      {1, 0, 12, "0"},  {1, 2, 12, "10"}, {1, 12, 12, "1"},  {1, 13, 12, "5"},  {1, 24, 12, "2"},
+      {1, 25, 12, "6"}, {1, 47, 12, "57"}, {2, 46, 13, "53"}, {2, 47, 13, "57"}, {2, 16, 13, "21"},
+      {3, 14, 14, "14"}, {3, 2, 14, "13"}, {3, 13, 14, "10"}, {3, 36, 14, "3"},  {3, 37, 14, "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(window->picture(c.array, c.index)->objectName().toStdString());
+    window->cellGotFocus(c.column, 17);
+    window->cell(17, c.column)->setText(QStringLiteral("99"));
+    click(c.array, c.index);
+    EXPECT_EQ(text(17, c.column), QString::fromLatin1(c.code));
+  }
+}
+
+TEST_F(Pickers, ClickAfterTheFocusMovedOnStillWritesTheStanceCell) {
+  const QString before9 = text(9, 1), before12 = text(3, 13), before14 = text(3, 14);
+  window->cell(3, 12)->setFocus();
+  window->cellGotFocus(12, 3);
+  window->cellGotFocus(1, 9);  // a click into another row's name
+  click(1, 13);
+  EXPECT_EQ(text(3, 12), QStringLiteral("5"));
+  EXPECT_EQ(text(9, 1), before9);
+  EXPECT_EQ(text(3, 13), before12);
+  EXPECT_EQ(text(3, 14), before14);
+}
+
+TEST_F(Pickers, NarrowingMovesThePanelOutOfViewWithoutHidingIt) {
+  window->cellGotFocus(13, 2);
+  window->mnuMini_Click();
+  EXPECT_EQ(services.widths.back(), qt::kNarrowWidthTwips);
+  EXPECT_TRUE(shown(3));
+  window->Toolbar1_ButtonClick(QStringLiteral("Reds"));
+  EXPECT_EQ(services.widths.back(), qt::kNarrowWidthTwips);
+  EXPECT_TRUE(shown(3));
+  window->cellGotFocus(14, 2);
+  EXPECT_EQ(services.widths.back(), qt::kWideWidthTwips);
+  EXPECT_TRUE(shown(4));
+  EXPECT_FALSE(shown(3));
+}
+
+TEST_F(Pickers, PicturesStandInTheirPanelPlacesWithTheirTooltips) {
+  EXPECT_EQ(window->frame(2)->geometry(), QRect(444, 4, 217, 625));
+  EXPECT_EQ(window->picture(1, 0)->geometry(), QRect(0, 48, 53, 49));
+  EXPECT_EQ(window->picture(2, 47)->geometry(), QRect(156, 576, 53, 49));
+  EXPECT_EQ(window->picture(3, 37)->geometry(), QRect(156, 96, 53, 49));
+  EXPECT_EQ(window->picture(3, 3), nullptr);
+  EXPECT_EQ(window->picture(2, 16)->toolTip(), QStringLiteral("brown hair"));
+  EXPECT_EQ(window->picture(2, 46)->toolTip(), QStringLiteral("blonde hair"));
+  EXPECT_TRUE(window->picture(1, 18)->toolTip().isEmpty());
+  EXPECT_FALSE(window->picture(1, 5)->pixmap().isNull());
+  EXPECT_EQ(window->picture(3, 25)->pixmap().size(), QSize(52, 48));
+}
+
+}  // namespace
+}  // namespace zor::testing
