@@ -247,10 +247,10 @@ void Form1::buildGrid(QWidget* client) {
       box->setTypingLimit(place.maxLength[kind]);
       box->setFont(arial(9));
       box->setAlignment(c == 1 ? Qt::AlignLeft : Qt::AlignCenter);
-      box->setTextMargins(0, 0, 0, 0);
-      QPalette p = box->palette();
-      p.setColor(QPalette::Base, syscolor::kInfoBk);
-      box->setPalette(p);
+      // A thin border and no padding leave the narrow cells room for three characters.
+      box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background: %1; }")
+                             .arg(syscolor::kInfoBk.name()));
+      box->setTextMargins(-2, 0, -2, 0);  // takes back the line edit's own inner margin
       connect(box, &GridCell::gotFocus, this, &Form1::cellGotFocus);
       cells_[row][c - 1] = box;
     }
