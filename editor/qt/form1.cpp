@@ -262,6 +262,7 @@ void Form1::buildHelpPanel(QWidget* client) {
   text15_ = new QPlainTextEdit(frame5_);
   text15_->setObjectName(QStringLiteral("Text15"));
   text15_->setGeometry(twipsRect(60, 60, 6495, 9375));
+  text15_->setPalette(QApplication::palette());  // the platform's own colours, not the panel's
   text15_->setReadOnly(true);
   text15_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text15_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -59,6 +59,8 @@ void frmSplash::showMainWindow() {
   }
   form1_->show();
   hide();
+  form1_->raise();
+  form1_->activateWindow();
 }
 
 }  // namespace zor::qt
