@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/core/rom_image.h"
+#include "editor/core/rom_layout.h"
+#include "tests/support/fake_image_file.h"
+#include "tests/support/synthetic_rom.h"
+
+namespace zor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeImage;
+using testing::readFile;
+using testing::writeFile;
+
+class RomImageFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("zor_rom_image_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // A file of `size` bytes, byte i holding i * 7, with `byte` at 1-based `position`.
+  std::string makeFile(const std::string& name, std::size_t size, std::int64_t position = 0,
+                       std::uint8_t byte = 0) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+    if (position > 0) bytes[position - 1] = byte;
+    const std::string p = path(name);
+    EXPECT_TRUE(writeFile(p, bytes));
+    return p;
+  }
+
+  fs::path dir_;
+};
+
+// --- opening ------------------------------------------------------------------------
+
+TEST_F(RomImageFiles, OpeningNeverCreatesAFileAndRefusesDirectoriesAndEmptyPaths) {
+  const std::string missing = path("missing.smc");
+  for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+    auto file = openImageFile(missing, mode);
+    EXPECT_FALSE(file);
+    EXPECT_FALSE(file.error().empty());
+    EXPECT_FALSE(fs::exists(missing));
+
+    EXPECT_FALSE(openImageFile(dir_.string(), mode));
+    EXPECT_FALSE(openImageFile("", mode));
+  }
+}
+
+// --- the check ------------------------------------------------------------------------
+
+struct CheckCase {
+  const char* label;
+  std::size_t size;          // 0: no file at all
+  std::uint8_t byteAtCheck;  // when the file reaches the check position
+  CheckOutcome outcome;
+  std::uint8_t reportedByte;
+  friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class CheckImage : public RomImageFiles, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckImage, ReadsOnlyTheCheckByteAndChangesNothing) {
+  const CheckCase& c = GetParam();
+  std::string p = path("image.smc");
+  if (c.size > 0) {
+    p = makeFile("image.smc", c.size,
+                 c.size >= static_cast<std::size_t>(kCheckPosition) ? kCheckPosition : 0,
+                 c.byteAtCheck);
+  }
+  const auto before = fs::exists(p) ? readFile(p) : std::vector<std::uint8_t>{};
+  const auto stamp = fs::exists(p) ? fs::last_write_time(p) : fs::file_time_type{};
+
+  const CheckResult result = checkImage(p);
+  EXPECT_EQ(result.outcome, c.outcome);
+  EXPECT_EQ(result.checkByte, c.reportedByte);
+
+  EXPECT_EQ(fs::exists(p), c.size > 0) << "the check never creates a file";
+  if (c.size > 0) {
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(fs::last_write_time(p), stamp);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckImage,
+    ::testing::Values(
+        CheckCase{"Accepted", testing::kSyntheticImageSize, 0x3C, CheckOutcome::Accepted, 0x3C},
+        CheckCase{"OneOff", testing::kSyntheticImageSize, 0x3D, CheckOutcome::Rejected, 0x3D},
+        CheckCase{"EndsAtTheCheckByte", static_cast<std::size_t>(kCheckPosition), 0x3C,
+                  CheckOutcome::Accepted, 0x3C},
+        CheckCase{"EndsJustBeforeIt", static_cast<std::size_t>(kCheckPosition - 1), 0,
+                  CheckOutcome::Rejected, 0},
+        CheckCase{"Missing", 0, 0, CheckOutcome::CannotOpen, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RomImageFiles, CheckOfADirectoryCannotOpen) {
+  EXPECT_EQ(checkImage(dir_.string()).outcome, CheckOutcome::CannotOpen);
+}
+
+TEST(RomImageDouble, CheckOpensForReadingOnly) {
+  FakeImage image(std::vector<std::uint8_t>(kCheckPosition, 0x3C));
+  EXPECT_EQ(checkImage("img", image.opener()).outcome, CheckOutcome::Accepted);
+  EXPECT_EQ(image.calls, std::vector<std::string>{"open-read img"});
+
+  image.readFailure = "I/O error";
+  EXPECT_EQ(checkImage("img", image.opener()).outcome, CheckOutcome::Rejected);
+  image.openFailure = "Permission denied";
+  EXPECT_EQ(checkImage("img", image.opener()).outcome, CheckOutcome::CannotOpen);
+  EXPECT_EQ(image.openFiles, 0);
+}
+
+// --- reading ------------------------------------------------------------------------
+
+TEST_F(RomImageFiles, ReadsAtOneBasedPositionsUpToTheLastByte) {
+  const std::string p = makeFile("image.smc", 100);
+  auto first = readImageBytes(p, 1, 3);
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_EQ(*first, (std::vector<std::uint8_t>{0, 7, 14}));
+
+  auto last = readImageBytes(p, 98, 3);
+  ASSERT_TRUE(last) << last.error();
+  EXPECT_EQ(*last, (std::vector<std::uint8_t>{97 * 7 % 256, 98 * 7 % 256, 99 * 7 % 256}));
+
+  auto beyond = readImageBytes(p, 99, 3);
+  ASSERT_FALSE(beyond);
+  EXPECT_NE(beyond.error().find("too short"), std::string::npos) << beyond.error();
+}
+
+TEST_F(RomImageFiles, ReadOfAMissingFileFailsWithTheSystemsReason) {
+  auto bytes = readImageBytes(path("missing.smc"), 1, 1);
+  ASSERT_FALSE(bytes);
+  EXPECT_NE(bytes.error().find("No such file"), std::string::npos) << bytes.error();
+}
+
+TEST(RomImageDouble, ReadFailuresCarryTheirReason) {
+  FakeImage image(std::vector<std::uint8_t>(10, 1));
+  image.readFailure = "Input/output error";
+  EXPECT_EQ(readImageBytes("img", 1, 4, image.opener()).error(), "Input/output error");
+  image.sizeFailure = "Stale file handle";
+  EXPECT_EQ(readImageBytes("img", 1, 4, image.opener()).error(), "Stale file handle");
+  image.openFailure = "Permission denied";
+  EXPECT_EQ(readImageBytes("img", 1, 4, image.opener()).error(), "Permission denied");
+  for (const std::string& call : image.calls) EXPECT_EQ(call.rfind("open-read", 0), 0u) << call;
+  EXPECT_EQ(image.openFiles, 0);
+}
+
+// --- writing ------------------------------------------------------------------------
+
+TEST_F(RomImageFiles, WritesOnlyTheGivenBytesAndKeepsTheLength) {
+  const std::string p = makeFile("image.smc", 100);
+  auto expected = readFile(p);
+  ASSERT_FALSE(writeImageBytes(p, {{1, 0xAA}, {50, 0xBB}, {100, 0xCC}, {50, 0xDD}}, {1, 100}));
+  expected[0] = 0xAA;
+  expected[49] = 0xDD;  // the later write wins
+  expected[99] = 0xCC;
+  EXPECT_EQ(readFile(p), expected);
+}
+
+TEST_F(RomImageFiles, RefusesAWriteOutsideTheFenceBeforeOpening) {
+  const std::string p = makeFile("image.smc", 100);
+  const auto before = readFile(p);
+  for (std::int64_t outside : {9, 21}) {
+    FakeImage spy;
+    auto failed = writeImageBytes(p, {{10, 1}, {outside, 2}}, {10, 20}, spy.opener());
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->find(std::to_string(outside)), std::string::npos) << *failed;
+    EXPECT_NE(failed->find("10 to 20"), std::string::npos) << *failed;
+    EXPECT_TRUE(spy.calls.empty());
+  }
+  EXPECT_TRUE(writeImageBytes(p, {{10, 1}, {9, 2}}, {10, 20})) << "refused on a real file too";
+  EXPECT_EQ(readFile(p), before);
+}
+
+TEST_F(RomImageFiles, NeverExtendsAShortFile) {
+  const std::string p = makeFile("image.smc", 100);
+  const auto before = readFile(p);
+  auto failed = writeImageBytes(p, {{95, 1}}, {90, 101});
+  ASSERT_TRUE(failed);
+  EXPECT_NE(failed->find("too short"), std::string::npos) << *failed;
+  EXPECT_EQ(readFile(p), before);
+
+  EXPECT_FALSE(writeImageBytes(p, {{95, 1}}, {90, 100})) << "a fence ending at the last byte";
+}
+
+TEST_F(RomImageFiles, WriteToAMissingFileCreatesNothing) {
+  const std::string p = path("missing.smc");
+  auto failed = writeImageBytes(p, {{1, 1}}, {1, 1});
+  ASSERT_TRUE(failed);
+  EXPECT_FALSE(fs::exists(p));
+}
+
+TEST(RomImageDouble, WritesInOrderThenFlushesThenCloses) {
+  FakeImage image(std::vector<std::uint8_t>(10, 0));
+  ASSERT_FALSE(writeImageBytes("img", {{3, 1}, {2, 2}, {3, 3}}, {1, 10}, image.opener()));
+  EXPECT_EQ(image.calls,
+            (std::vector<std::string>{"open-write img", "write 3", "write 2", "write 3", "flush"}));
+  EXPECT_EQ(image.bytes[1], 2);
+  EXPECT_EQ(image.bytes[2], 3);
+  EXPECT_EQ(image.openFiles, 0);
+}
+
+TEST(RomImageDouble, EachFailureOfTheFileStopsTheWriteWithItsReason) {
+  const std::vector<ByteWrite> writes{{1, 1}, {2, 2}, {3, 3}};
+  {
+    FakeImage image(std::vector<std::uint8_t>(10, 0));
+    image.openWriteFailure = "Read-only file system";
+    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Read-only file system");
+    EXPECT_EQ(image.bytes, std::vector<std::uint8_t>(10, 0));
+  }
+  {
+    FakeImage image(std::vector<std::uint8_t>(10, 0));
+    image.writeFailure = "No space left on device";
+    image.writesBeforeFailure = 1;
+    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "No space left on device");
+    EXPECT_EQ(image.calls.back(), "write 2") << "nothing after the failed write, no flush";
+    EXPECT_EQ(image.openFiles, 0);
+  }
+  {
+    FakeImage image(std::vector<std::uint8_t>(10, 0));
+    image.flushFailure = "Input/output error";
+    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Input/output error");
+  }
+  {
+    FakeImage image(std::vector<std::uint8_t>(10, 0));
+    image.sizeFailure = "Stale file handle";
+    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Stale file handle");
+    EXPECT_EQ(image.bytes, std::vector<std::uint8_t>(10, 0));
+  }
+}
+
+}  // namespace
+}  // namespace zor
