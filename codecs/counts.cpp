@@ -5,9 +5,6 @@
 #include "codecs/field_codecs.h"
 
 namespace zor {
-namespace {
-constexpr int kLargestCount = 200;
-}  // namespace
 
 std::optional<std::string> numberchange(std::uint8_t numbyte) {
   if (numbyte > kLargestCount) return std::nullopt;

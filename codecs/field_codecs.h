@@ -32,6 +32,9 @@ std::optional<std::string> positionput(const std::string& text2);
 
 // --- counts -------------------------------------------------------------------
 
+// The counts the codecs know are 0..200.
+inline constexpr int kLargestCount = 200;
+
 // Count byte 0..200 -> decimal text "0".."200".
 std::optional<std::string> numberchange(std::uint8_t numbyte);
 // Text of the uniform-number cell, exactly "0".."200" -> two hex digits "00".."C8".

@@ -30,13 +30,6 @@ constexpr std::array<PositionRow, 12> kPositions{{
     {0x16, "OF"},
 }};
 
-std::string asciiUpper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 }  // namespace
 
 std::optional<std::string> positionchange(std::uint8_t positionbyte) {

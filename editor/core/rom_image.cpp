@@ -65,7 +65,8 @@ class PosixImageFile final : public ImageFile {
 Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMode mode) {
   using R = Result<std::unique_ptr<ImageFile>>;
   if (path.empty()) return R::failure("no file was chosen");
-  const int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  // Non-blocking, so that a named pipe chosen by mistake cannot hang the open.
+  const int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   const int fd = ::open(path.c_str(), flags);
   if (fd < 0) return R::failure(errnoText());
   struct stat st {};
@@ -73,6 +74,7 @@ Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMo
     ::close(fd);
     return R::failure("it is not a regular file");
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return R(std::make_unique<PosixImageFile>(fd));
 }
 

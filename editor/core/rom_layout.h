@@ -44,9 +44,17 @@ inline constexpr int kEraHigh = 29;      // pitcher
 inline constexpr int kSaves = 30;        // pitcher
 }  // namespace rec
 
+// A batter's hand byte (+13) and the letter shown for it.
+struct BatterHand {
+  std::uint8_t byte;
+  char letter;
+};
+inline constexpr std::array<BatterHand, 3> kBatterHands{{{0x00, 'R'}, {0x11, 'L'}, {0x20, 'S'}}};
+
 struct Team {
   std::string_view key;       // button key and tooltip
-  int icon;                   // 1-based entry of the image list
+  int icon;                   // 1-based entry of the image list (29 and 30, the "AL" and
+                              // "NL" badges, belong to no button)
   std::string_view fullName;  // shown over the grid
   std::int64_t base;          // position of byte +0 of row 0
 };
@@ -82,11 +90,6 @@ inline constexpr std::array<Team, 28> kTeams{{
     {"Rangers", 27, "TEXAS RANGERS", 1273985},
     {"Blue Jays", 28, "TORONTO BLUE JAYS", 1274785},
 }};
-
-// Image list: entries 1..28 team icons, then the two league badges.
-inline constexpr int kImageListSize = 30;
-inline constexpr int kBadgeAL = 29;
-inline constexpr int kBadgeNL = 30;
 
 // The first team in table order whose key equals `key`, or nullptr.
 const Team* findTeam(std::string_view key);

@@ -34,16 +34,10 @@ std::string nameText(const std::uint8_t* record) {
 }
 
 std::string batterHandText(std::uint8_t byte) {
-  switch (byte) {
-    case 0x00:
-      return "R";
-    case 0x11:
-      return "L";
-    case 0x20:
-      return "S";
-    default:
-      return unknown(byte);
+  for (const BatterHand& hand : kBatterHands) {
+    if (hand.byte == byte) return std::string(1, hand.letter);
   }
+  return unknown(byte);
 }
 
 // One rating: the nibble + 1, or "$" and the nibble's hex digit when it is above 9.

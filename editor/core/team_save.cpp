@@ -1,5 +1,6 @@
 #include "editor/core/team_save.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -36,21 +37,6 @@ std::vector<std::string_view> codePoints(std::string_view text) {
     i += length;
   }
   return points;
-}
-
-std::string asciiUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 // Decimal digits only (leading zeros allowed) with a value up to `largest`.
@@ -118,8 +104,6 @@ std::optional<std::uint8_t> uniformNumberByte(const std::string& text) {
   return numberhex ? codeTextToByte(*numberhex) : std::nullopt;
 }
 
-constexpr int kLargestCount = 200;
-
 std::optional<std::uint8_t> countByte(const std::string& text) {
   auto count = decimalUpTo(text, kLargestCount);
   if (!count) return std::nullopt;
@@ -149,9 +133,9 @@ std::optional<std::uint8_t> faByte(const std::string& text) {
 
 std::optional<std::uint8_t> batterHandByte(const std::string& text) {
   const std::string upper = asciiUpper(text);
-  if (upper == "R") return std::uint8_t{0x00};
-  if (upper == "L") return std::uint8_t{0x11};
-  if (upper == "S") return std::uint8_t{0x20};
+  for (const BatterHand& hand : kBatterHands) {
+    if (upper.size() == 1 && upper[0] == hand.letter) return hand.byte;
+  }
   return std::nullopt;
 }
 
@@ -380,6 +364,13 @@ std::string saveFailureMessage(const std::string& romPath, const std::string& re
 
 SaveOutcome saveTeam(const GridTexts& texts, const std::string& romPath, std::int64_t teambase,
                      MessageShower& shower, const ImageOpener& opener) {
+  // Only the blocks of the team table are ever written.
+  if (std::none_of(kTeams.begin(), kTeams.end(), [&](const Team& t) { return t.base == teambase; })) {
+    shower.messageBox(saveFailureMessage(romPath, "position " + std::to_string(teambase) +
+                                                      " is not the start of a team block"),
+                      kOkOnly, kEditorTitle);
+    return SaveOutcome::WriteFailed;
+  }
   const SavePlan plan = planTeamSave(texts, teambase);
   if (plan.nameTooLong) {
     shower.messageBox(kNameTooLong, kOkOnly, kEditorTitle);

@@ -64,25 +64,6 @@ constexpr int kCellHeight = 285;
 
 int rowTop(int row) { return isBatterRow(row) ? 840 + 300 * row : 5760 + 300 * (row - kBatterRows); }
 
-void paint(QWidget* w, const QColor& background, const QColor* text = nullptr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::Base, background);
-  if (text) {
-    p.setColor(QPalette::WindowText, *text);
-    p.setColor(QPalette::Text, *text);
-  }
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QFont arial(int points) {
-  QFont f(QStringLiteral("Arial"), points);
-  f.setBold(true);
-  f.setStyleHint(QFont::SansSerif);
-  return f;
-}
-
 QFrame* makeFrame(QWidget* parent, const char* name, QRect place, const QColor& background) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(QString::fromLatin1(name));
@@ -105,7 +86,6 @@ Form1::Form1(Services* services, QWidget* parent) : QMainWindow(parent) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   paint(client, syscolor::kAppWorkspace);
-  client->setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
   setCentralWidget(client);
 
   buildMenus();
@@ -119,9 +99,7 @@ Form1::Form1(Services* services, QWidget* parent) : QMainWindow(parent) {
   label3_->setObjectName(QStringLiteral("Label3"));
   label3_->hide();
 
-  // The client area keeps its design size; the window's width is what the program sets.
-  client->setMinimumSize(0, 0);
-  client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The design client area; from then on the program sets only the window's width.
   const int height = px(kClientHeightTwips) + menuBar()->sizeHint().height();
   setFixedSize(px(kClientWidthTwips), height);
   if (QScreen* screen = QApplication::primaryScreen()) {
@@ -208,7 +186,7 @@ void Form1::buildGrid(QWidget* client) {
   title = new QLabel(frame1_);
   title->setObjectName(QStringLiteral("Label4(0)"));
   title->setGeometry(twipsRect(0, 60, 4215, 345));
-  title->setFont(arial(12));
+  title->setFont(arialBold(12));
   title->setAlignment(Qt::AlignCenter);
   title->setFrameShape(QFrame::Box);
   paint(title, syscolor::kHighlight, &syscolor::kWindow);
@@ -234,7 +212,7 @@ void Form1::buildGrid(QWidget* client) {
       header->setObjectName(QStringLiteral("Label4(%1)").arg(index));
       header->setGeometry(twipsRect(place.left[kind], kind == 0 ? kBatterHeaderTop : kPitcherHeaderTop,
                                     place.width[kind], kHeaderHeight));
-      header->setFont(arial(9));
+      header->setFont(arialBold(9));
       header->setFrameShape(QFrame::Box);
       header->setAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
       paint(header, syscolor::kHighlight, kind == 0 ? &syscolor::kWindow : &syscolor::kCaptionText);
@@ -245,7 +223,7 @@ void Form1::buildGrid(QWidget* client) {
       auto* box = new GridCell(c, row, frame1_);
       box->setGeometry(twipsRect(place.left[kind], rowTop(row), place.width[kind], kCellHeight));
       box->setTypingLimit(place.maxLength[kind]);
-      box->setFont(arial(9));
+      box->setFont(arialBold(9));
       box->setAlignment(c == 1 ? Qt::AlignLeft : Qt::AlignCenter);
       // A thin border and no padding leave the narrow cells room for three characters.
       box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background: %1; }")

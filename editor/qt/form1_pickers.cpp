@@ -39,19 +39,14 @@ void Form1::buildPanels(QWidget* client) {
     auto* frame = new QFrame(client);
     frame->setObjectName(QString::fromLatin1(panel.frame));
     frame->setGeometry(twipsRect(6660, 60, 3255, 9375));
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, syscolor::kButtonShadow);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    paint(frame, syscolor::kButtonShadow);
     frame->hide();
     pictureFrames_[p] = frame;
 
     auto* label = new QLabel(QString::fromLatin1(panel.caption), frame);
     label->setObjectName(QString::fromLatin1(panel.label));
     label->setGeometry(twipsRect(60, 0, 3075, 735));
-    QFont font(QStringLiteral("Arial"), 9);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(arialBold(9));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
 

@@ -12,7 +12,8 @@
 namespace zor::qt {
 
 frmSplash::frmSplash(MainWindowFactory makeMainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+    // No title bar and no task bar button, but a window that takes the keyboard.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       makeMainWindow_(std::move(makeMainWindow)) {
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(px(5880), px(3660));

@@ -22,7 +22,11 @@ int GridCell::room() const {
 
 void GridCell::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  focusedByMouse_ = event->reason() == Qt::MouseFocusReason;
+  // Coming back to the window, or out of a menu or message box, the cell only gets back
+  // the focus it had: that is not a new focus.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  focusedByMouse_ = reason == Qt::MouseFocusReason;
   emit gotFocus(column_, row_);
 }
 

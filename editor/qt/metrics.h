@@ -2,7 +2,10 @@
 // Twips and the Windows system colours that the window's design is given in.
 
 #include <QColor>
+#include <QFont>
+#include <QPalette>
 #include <QRect>
+#include <QWidget>
 
 namespace zor::qt {
 
@@ -27,5 +30,26 @@ inline const QColor kInactiveBorder{244, 247, 252}; // 11
 inline const QColor kInfoBk{255, 255, 225};         // 24
 inline const QColor kButtonShadow{160, 160, 160};   // 16
 }  // namespace syscolor
+
+// Fills `w` with `background`, and writes in `text` when one is given.
+inline void paint(QWidget* w, const QColor& background, const QColor* text = nullptr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, background);
+  p.setColor(QPalette::Base, background);
+  if (text) {
+    p.setColor(QPalette::WindowText, *text);
+    p.setColor(QPalette::Text, *text);
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// Arial bold, the font of the grid and its captions.
+inline QFont arialBold(int points) {
+  QFont f(QStringLiteral("Arial"), points);
+  f.setBold(true);
+  f.setStyleHint(QFont::SansSerif);
+  return f;
+}
 
 }  // namespace zor::qt

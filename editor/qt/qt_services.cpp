@@ -31,6 +31,7 @@ QWidget* QtServices::dialogParent() const {
 int QtServices::messageBox(const std::string& text, int buttons, const std::string& title) {
   QMessageBox box(dialogParent());
   box.setWindowTitle(QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);  // paths and cell texts are shown as they stand
   box.setText(QString::fromStdString(text));
   if (buttons == kYesNoQuestionDefaultNo) {
     box.setIcon(QMessageBox::Question);

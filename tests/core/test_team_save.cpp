@@ -740,6 +740,17 @@ TEST_F(SaveToImage, ATruncatedImageIsNeitherWrittenNorExtended) {
   EXPECT_EQ(onDisk(), image_);
 }
 
+TEST_F(SaveToImage, OnlyTheBlocksOfTheTeamTableAreWritten) {
+  const GridTexts texts = load(team("Mets"));
+  for (std::int64_t base : {team("Mets").base + 32, std::int64_t{1275585}, std::int64_t{0}}) {
+    shower_.shown.clear();
+    EXPECT_EQ(saveTeam(texts, path_, base, shower_), SaveOutcome::WriteFailed) << base;
+    ASSERT_EQ(shower_.shown.size(), 1u);
+    EXPECT_NE(shower_.shown[0].text.find("not the start of a team block"), std::string::npos);
+  }
+  EXPECT_EQ(onDisk(), image_);
+}
+
 TEST_F(SaveToImage, AMissingImageIsNotCreated) {
   const GridTexts texts = load(team("Mets"));
   fs::remove(path_);

@@ -1,4 +1,6 @@
 // Picking batting-stance codes from the picture panels.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QTest>
 
@@ -33,6 +35,20 @@ TEST_F(Pickers, FocusShowsThePanelOfItsColumnAndWidensTheWindow) {
   window->cell(6, 12)->setText(QStringLiteral("57"));
   window->Text12_GotFocus(6);
   EXPECT_EQ(window->cell(6, 12)->selectedText(), QStringLiteral("57"));
+}
+
+TEST_F(Pickers, GettingTheFocusBackIsNoNewFocus) {
+  window->cellGotFocus(12, 4);
+  window->mnuMini_Click();
+  services.widths.clear();
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent back(QEvent::FocusIn, reason);
+    QApplication::sendEvent(window->cell(4, 12), &back);
+  }
+  EXPECT_TRUE(services.widths.empty()) << "the narrow width stays";
+  QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(window->cell(4, 12), &tab);
+  EXPECT_EQ(services.widths, std::vector<int>{qt::kWideWidthTwips});
 }
 
 TEST_F(Pickers, ClickWritesTheCodeIntoTheRememberedRow) {

@@ -30,11 +30,9 @@ class StartUp : public EditorFixture {};
 TEST_F(StartUp, SplashKeyLoadsTheMainWindowThenHidesTheSplash) {
   const std::string rom = validImage();
   services.dialogAnswers.push_back(rom);
+  qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); });
   bool splashVisibleDuringLoad = false;
-  qt::frmSplash splash([&] {
-    splashVisibleDuringLoad = true;  // the factory runs inside the dismissal, before the hide
-    return std::make_unique<Form1>(&services);
-  });
+  services.whileShown = [&] { splashVisibleDuringLoad = splash.isVisible(); };
   splash.show();
 
   QTest::keyClick(&splash, Qt::Key_Shift);  // no character: nothing happens
@@ -62,9 +60,12 @@ TEST_F(StartUp, SplashKeyLoadsTheMainWindowThenHidesTheSplash) {
 TEST_F(StartUp, ClickOnTheSplashPictureDismissesItToo) {
   services.dialogAnswers.push_back(std::nullopt);
   qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); });
+  std::vector<bool> splashVisible;
+  services.whileShown = [&] { splashVisible.push_back(splash.isVisible()); };
   splash.show();
   QTest::mouseClick(splash.findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton);
   ASSERT_NE(splash.mainWindow(), nullptr);
+  EXPECT_EQ(splashVisible, (std::vector<bool>{true, true})) << "the dialog and the message show over the splash";
   EXPECT_FALSE(splash.isVisible());
   EXPECT_EQ(services.messages, std::vector<Message>{kStartUpRejection});
   EXPECT_FALSE(splash.mainWindow()->toolbar()->isVisible());

@@ -2,6 +2,7 @@
 // Scripted desktop services: dialogs answer from a queue, every message is recorded.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +36,12 @@ class FakeServices : public Services {
   std::vector<int> widths;
   std::vector<bool> onTop;
   int endProgramCalls = 0;
+  // Runs while each dialog or message box is "on screen".
+  std::function<void()> whileShown;
 
   int messageBox(const std::string& text, int buttons, const std::string& title) override {
     messages.push_back({text, buttons, title});
+    if (whileShown) whileShown();
     if (!messageAnswers.empty()) {
       const int answer = messageAnswers.front();
       messageAnswers.pop_front();
@@ -58,6 +62,7 @@ class FakeServices : public Services {
  private:
   std::optional<std::string> answer(bool save, const std::string& filter, const std::string& title) {
     dialogs.push_back({save, filter, title});
+    if (whileShown) whileShown();
     if (dialogAnswers.empty()) return std::nullopt;
     auto chosen = dialogAnswers.front();
     dialogAnswers.pop_front();
