@@ -54,9 +54,19 @@ void GridCell::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-void GridCell::pasteWithinLimit() {
+void GridCell::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection of another program: within the limit too.
+  if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+    pasteWithinLimit(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void GridCell::pasteWithinLimit(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  QString pasted = QApplication::clipboard()->text();
+  QString pasted = QApplication::clipboard()->text(mode);
   pasted.remove(QLatin1Char('\r'));
   pasted = pasted.section(QLatin1Char('\n'), 0, 0);
   const int fits = std::max(0, room());
@@ -67,7 +77,7 @@ void GridCell::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, &GridCell::pasteWithinLimit);
+    connect(paste, &QAction::triggered, this, [this] { pasteWithinLimit(); });
   }
   menu->exec(event->globalPos());
   delete menu;

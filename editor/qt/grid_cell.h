@@ -2,6 +2,7 @@
 // A text box of the roster grid. Its typing limit stops only what the user types or
 // pastes; text that the program sets is never cut to it.
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace zor::qt {
@@ -22,11 +23,12 @@ class GridCell : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void pasteWithinLimit();
+  void pasteWithinLimit(QClipboard::Mode mode = QClipboard::Clipboard);
   int room() const;
 
   int column_;

@@ -1,6 +1,7 @@
 // The roster grid: where cells stand, what they let the user type, the tab order,
 // select-all on focus and emptying the grid.
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -71,6 +72,13 @@ TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {
     QTest::keyClicks(box, QString::fromLatin1(c.typed));
     EXPECT_EQ(box->text(), QString::fromLatin1(c.kept));
   }
+
+  GridCell* hand = at(2, 4);
+  hand->setText(QString());
+  hand->setFocus();
+  QApplication::clipboard()->setText(QStringLiteral("RSL\nX"));
+  QTest::keyClick(hand, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(hand->text(), QStringLiteral("R")) << "a paste is cut to the room left";
 
   GridCell* number = at(2, 3);
   number->setText(QStringLiteral("150"));
