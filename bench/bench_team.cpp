@@ -18,10 +18,7 @@ constexpr std::size_t kImageSize = 2 * 1024 * 1024;
 const Team& braves() { return kTeams[0]; }
 
 std::array<std::uint8_t, kBlockSize> bravesBlock() {
-  const auto image = testing::makeSyntheticImage();
-  std::array<std::uint8_t, kBlockSize> block;
-  std::copy_n(image.begin() + (braves().base - 1), kBlockSize, block.begin());
-  return block;
+  return testing::teamBlock(testing::makeSyntheticImage(), braves().base);
 }
 
 class QuietShower : public MessageShower {

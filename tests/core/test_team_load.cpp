@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 using Block = std::array<std::uint8_t, kBlockSize>;
 
 Block syntheticBlock(std::int64_t base = kTeams[0].base) {
-  const auto image = testing::makeSyntheticImage();
-  Block block;
-  std::copy_n(image.begin() + (base - 1), kBlockSize, block.begin());
-  return block;
+  return testing::teamBlock(testing::makeSyntheticImage(), base);
 }
 
 constexpr int kBatter = 3;
@@ -208,16 +205,12 @@ TEST(DecodeTeamBlock, ReadsEachRowFromItsOwnRecord) {
 class LoadFromImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = (fs::temp_directory_path() /
-             ("zor_team_load_" + std::to_string(::getpid()) + "_" + info->name() + ".smc"))
-                .string();
     image_ = testing::makeSyntheticImage();
     ASSERT_TRUE(testing::writeFile(path_, image_));
   }
-  void TearDown() override { fs::remove(path_); }
 
-  std::string path_;
+  testing::ScratchFile file_;
+  std::string path_ = file_.path();
   std::vector<std::uint8_t> image_;
 };
 

@@ -51,12 +51,6 @@ std::vector<int> invalidColumns(const SavePlan& plan, int row) {
   return columns;
 }
 
-Block syntheticBlock(const std::vector<std::uint8_t>& image, std::int64_t base) {
-  Block block;
-  std::copy_n(image.begin() + (base - 1), kBlockSize, block.begin());
-  return block;
-}
-
 void apply(Block& block, std::int64_t base, const std::vector<ByteWrite>& writes) {
   for (const ByteWrite& w : writes) {
     ASSERT_GE(w.position, base);
@@ -335,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanTeamSave, WritesInitialsFirstThenEachRowInItsOrder) {
   const auto image = testing::makeSyntheticImage();
-  const GridTexts texts = decodeTeamBlock(syntheticBlock(image, kTeams[0].base));
+  const GridTexts texts = decodeTeamBlock(testing::teamBlock(image, kTeams[0].base));
   const SavePlan plan = planTeamSave(texts, kBase);
   ASSERT_TRUE(plan.messages.empty());
   ASSERT_TRUE(plan.invalidCells.empty());
@@ -359,7 +353,7 @@ TEST(PlanTeamSave, WritesInitialsFirstThenEachRowInItsOrder) {
 }
 
 TEST(PlanTeamSave, ALongNamePlansNothingAtAll) {
-  GridTexts texts = decodeTeamBlock(syntheticBlock(testing::makeSyntheticImage(), kTeams[0].base));
+  GridTexts texts = decodeTeamBlock(testing::teamBlock(testing::makeSyntheticImage(), kTeams[0].base));
   cell(texts, 2, col::kAverage) = ".999";  // would warn
   cell(texts, 5, col::kName) = "A.BCDEFGHIJ";
   cell(texts, 9, col::kName) = "1";  // would be rejected
@@ -433,7 +427,7 @@ Block loadAndSave(const Block& before, SavePlan* planOut = nullptr) {
 TEST(LoadThenSave, AnUneditedTeamKeepsEveryByte) {
   const auto image = testing::makeSyntheticImage();
   for (const Team& team : kTeams) {
-    const Block before = syntheticBlock(image, team.base);
+    const Block before = testing::teamBlock(image, team.base);
     EXPECT_EQ(loadAndSave(before), before) << team.key;
   }
 }
@@ -450,7 +444,7 @@ class LoadThenSaveNormalises : public ::testing::TestWithParam<NormalisedCase> {
 
 TEST_P(LoadThenSaveNormalises, OnlyTheseBytes) {
   const NormalisedCase& c = GetParam();
-  Block before = syntheticBlock(testing::makeSyntheticImage(), kTeams[3].base);
+  Block before = testing::teamBlock(testing::makeSyntheticImage(), kTeams[3].base);
   for (auto [offset, value] : c.stored) before[c.row * kRecordSize + offset] = value;
   Block expected = before;
   for (auto [offset, value] : c.saved) expected[c.row * kRecordSize + offset] = value;
@@ -531,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LoadThenSave, UnknownBytesSurviveAndTheirCellsAreListed) {
-  Block before = syntheticBlock(testing::makeSyntheticImage(), kTeams[7].base);
+  Block before = testing::teamBlock(testing::makeSyntheticImage(), kTeams[7].base);
   auto at = [&](int row, int offset) -> std::uint8_t& {
     return before[row * kRecordSize + offset];
   };
@@ -580,14 +574,9 @@ TEST(LoadThenSave, UnknownBytesSurviveAndTheirCellsAreListed) {
 class SaveToImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = (fs::temp_directory_path() /
-             ("zor_team_save_" + std::to_string(::getpid()) + "_" + info->name() + ".smc"))
-                .string();
     image_ = testing::makeSyntheticImage();
     ASSERT_TRUE(testing::writeFile(path_, image_));
   }
-  void TearDown() override { fs::remove(path_); }
 
   GridTexts load(const Team& team) {
     auto texts = loadTeamTexts(path_, team.base);
@@ -597,7 +586,8 @@ class SaveToImage : public ::testing::Test {
 
   std::vector<std::uint8_t> onDisk() const { return testing::readFile(path_); }
 
-  std::string path_;
+  testing::ScratchFile file_;
+  std::string path_ = file_.path();
   std::vector<std::uint8_t> image_;
   RecordingShower shower_;
 };
@@ -729,7 +719,7 @@ TEST_F(SaveToImage, ATruncatedImageIsNeitherWrittenNorExtended) {
   const Team& t = team("Marlins");  // the last block
   image_.resize(static_cast<std::size_t>(t.base - 1 + kBlockSize - 1));
   ASSERT_TRUE(testing::writeFile(path_, image_));
-  GridTexts texts = decodeTeamBlock(syntheticBlock(testing::makeSyntheticImage(), t.base));
+  GridTexts texts = decodeTeamBlock(testing::teamBlock(testing::makeSyntheticImage(), t.base));
   cell(texts, 0, col::kNumber) = "99";
 
   EXPECT_EQ(saveTeam(texts, path_, t.base, shower_), SaveOutcome::WriteFailed);
@@ -779,7 +769,7 @@ class TimedShower : public RecordingShower {
 TEST(SaveToDouble, MessagesOfTheEncodersComeBeforeTheImageIsOpenedAndSuccessAfterTheFlush) {
   testing::FakeImage image(testing::makeSyntheticImage());
   const Team& t = kTeams[0];
-  GridTexts texts = decodeTeamBlock(syntheticBlock(image.bytes, t.base));
+  GridTexts texts = decodeTeamBlock(testing::teamBlock(image.bytes, t.base));
   cell(texts, 1, col::kName) = "A.B1";
   TimedShower shower(image);
   EXPECT_EQ(saveTeam(texts, "rom.smc", t.base, shower, image.opener()), SaveOutcome::Saved);
@@ -808,7 +798,7 @@ TEST_P(SaveFailsOnTheFile, WithOneMessageNamingTheImageAndTheReason) {
   testing::FakeImage image(original);
   f.arm(image);
   const Team& t = kTeams[12];
-  GridTexts texts = decodeTeamBlock(syntheticBlock(original, t.base));
+  GridTexts texts = decodeTeamBlock(testing::teamBlock(original, t.base));
   cell(texts, 0, col::kNumber) = "99";
   cell(texts, 0, col::kPosition) = "XX";  // an invalid cell: its list is not shown either
   RecordingShower shower;

@@ -1,6 +1,11 @@
 #include "tests/support/synthetic_rom.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -62,6 +67,24 @@ std::vector<std::uint8_t> makeSyntheticImage() {
     for (int row = 0; row < kRows; ++row) putPlayer(image, kTeams[t].base, t, row);
   }
   return image;
+}
+
+std::array<std::uint8_t, kBlockSize> teamBlock(const std::vector<std::uint8_t>& image, std::int64_t base) {
+  std::array<std::uint8_t, kBlockSize> block;
+  std::copy_n(image.begin() + (base - 1), kBlockSize, block.begin());
+  return block;
+}
+
+ScratchFile::ScratchFile() {
+  static std::atomic<int> counter{0};
+  path_ = (std::filesystem::temp_directory_path() /
+           ("zor_scratch_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
+              .string();
+}
+
+ScratchFile::~ScratchFile() {
+  std::error_code ignored;
+  std::filesystem::remove(path_, ignored);
 }
 
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
