@@ -5,28 +5,22 @@
 
 #include "codecs/code_text.h"
 #include "scales/average_scales.h"
+#include "scales/scale_word.h"
 
 namespace zor {
 namespace {
 
 constexpr std::uint8_t kLowHighByte = 0x30;   // ".000" .. ".255"
 constexpr std::uint8_t kHighHighByte = 0x31;  // ".256" .. ".511"
-constexpr int kLargestStep = 511;
 constexpr std::string_view kLargestText = ".511";
 constexpr std::string_view kLastTextOfLowHalf = ".255";
 
 }  // namespace
 
 std::optional<std::string> battingaveragechange(std::uint8_t low, std::uint8_t high) {
-  // Code texts joined without padding would also let through 30 pairs such as 0x13, 0x00
-  // ("130", read as ".001"); they are no average words, so only the 512 words give a result.
-  if (high != kLowHighByte && high != kHighHighByte) return std::nullopt;
-  const int step = (high - kLowHighByte) * 256 + low;
-  std::string text = ".000";
-  text[1] = static_cast<char>('0' + step / 100);
-  text[2] = static_cast<char>('0' + step / 10 % 10);
-  text[3] = static_cast<char>('0' + step % 10);
-  return text;
+  const auto n = scale::step(low, high, kLowHighByte);
+  if (!n) return std::nullopt;
+  return "." + scale::threeDigits(*n);
 }
 
 BatAvgEncoding putbatavgchange(const std::string& text9) {
@@ -40,7 +34,7 @@ BatAvgEncoding putbatavgchange(const std::string& text9) {
     if (c < '0' || c > '9') return result;
     step = step * 10 + (c - '0');
   }
-  if (step > kLargestStep) return result;
+  if (step > scale::kLargestStep) return result;
   result.batavglow = hexByte(static_cast<std::uint8_t>(step % 256));
   return result;
 }

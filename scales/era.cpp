@@ -5,13 +5,13 @@
 
 #include "codecs/code_text.h"
 #include "scales/average_scales.h"
+#include "scales/scale_word.h"
 
 namespace zor {
 namespace {
 
 constexpr std::uint8_t kLowHighByte = 0x20;   // "0.00" .. "2.55"
 constexpr std::uint8_t kHighHighByte = 0x21;  // "2.56" .. "5.11"
-constexpr int kLargestStep = 511;
 constexpr int kLastOneDigitStep = 15;  // "0.00" .. "0.15" give one digit
 constexpr std::string_view kLastTextOfLowHalf = "2.55";
 
@@ -20,15 +20,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<std::string> erachange(std::uint8_t low, std::uint8_t high) {
-  // Code texts joined without padding would also let through 30 pairs such as 0x12, 0x00
-  // ("120", read as "001"); they are no ERA words, so only the 512 words give a result.
-  if (high != kLowHighByte && high != kHighHighByte) return std::nullopt;
-  const int step = (high - kLowHighByte) * 256 + low;
-  std::string text = "000";
-  text[0] = static_cast<char>('0' + step / 100);
-  text[1] = static_cast<char>('0' + step / 10 % 10);
-  text[2] = static_cast<char>('0' + step % 10);
-  return text;
+  const auto n = scale::step(low, high, kLowHighByte);
+  if (!n) return std::nullopt;
+  return scale::threeDigits(*n);
 }
 
 std::optional<std::string> puterachange(const std::string& text9) {
@@ -37,7 +31,7 @@ std::optional<std::string> puterachange(const std::string& text9) {
     return std::nullopt;
   }
   const int step = (text9[0] - '0') * 100 + (text9[2] - '0') * 10 + (text9[3] - '0');
-  if (step > kLargestStep) return std::nullopt;
+  if (step > scale::kLargestStep) return std::nullopt;
   const auto low = static_cast<std::uint8_t>(step % 256);
   return step <= kLastOneDigitStep ? codeText(low) : hexByte(low);
 }

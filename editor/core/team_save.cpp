@@ -217,6 +217,20 @@ class RowPlanner {
 
   void markInvalid(int column) { invalid_[column - 1] = true; }
 
+  // An average or ERA word: the low byte from its code text at `lowOffset`, then `high`
+  // right after it, or nothing when the non-empty cell has no code text.
+  void putWord(int column, int lowOffset, const std::optional<std::string>& lowText,
+               std::uint8_t high) {
+    if (text(column).empty()) return;
+    const auto low = lowText ? codeTextToByte(*lowText) : std::nullopt;
+    if (!low) {
+      markInvalid(column);
+      return;
+    }
+    write(lowOffset, *low);
+    write(lowOffset + 1, high);
+  }
+
   void listInvalid(int row) const {
     for (int column = 1; column <= kColumns; ++column) {
       if (invalid_[column - 1]) plan_.invalidCells.push_back({row, column, text(column)});
@@ -253,15 +267,7 @@ void planBatterRow(RowPlanner& row, const NameCodes& name, SavePlan& plan) {
   const std::string& average = row.text(col::kAverage);
   const BatAvgEncoding encoded = putbatavgchange(average);
   if (encoded.warn) plan.messages.emplace_back(kAverageTooHigh);
-  if (!average.empty()) {
-    auto low = encoded.batavglow ? codeTextToByte(*encoded.batavglow) : std::nullopt;
-    if (low) {
-      row.write(rec::kAverageLow, *low);
-      row.write(rec::kAverageHigh, averageHighByte(average));
-    } else {
-      row.markInvalid(col::kAverage);
-    }
-  }
+  row.putWord(col::kAverage, rec::kAverageLow, encoded.batavglow, averageHighByte(average));
 
   row.put(col::kCount10, rec::kHomeRuns, countByte(row.text(col::kCount10)));
   row.put(col::kCount11, rec::kRunsBattedIn, countByte(row.text(col::kCount11)));
@@ -286,16 +292,7 @@ void planPitcherRow(RowPlanner& row, const NameCodes& name, SavePlan& plan) {
   row.put(col::kRating3, rec::kRatings2, faByte(row.text(col::kRating3)));
 
   const std::string& era = row.text(col::kAverage);
-  if (!era.empty()) {
-    auto eralow = puterachange(era);
-    auto low = eralow ? codeTextToByte(*eralow) : std::nullopt;
-    if (low) {
-      row.write(rec::kEraLow, *low);
-      row.write(rec::kEraHigh, eraHighByte(era));
-    } else {
-      row.markInvalid(col::kAverage);
-    }
-  }
+  row.putWord(col::kAverage, rec::kEraLow, puterachange(era), eraHighByte(era));
 
   row.put(col::kCount10, rec::kLosses, countByte(row.text(col::kCount10)));
   row.put(col::kRating4, rec::kWins, countByte(row.text(col::kRating4)));
