@@ -66,18 +66,35 @@ void BM_DecodeAndPlan(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndPlan);
 
+// Everything a save does before it touches the disk: the grid's texts planned as bytes and
+// applied to the block as read.
+void BM_DecodePlanAndApply(benchmark::State& state) {
+  const auto block = bravesBlock();
+  const WriteFence fence{braves().base, braves().base + kBlockSize - 1};
+  for (auto _ : state) {
+    const SavePlan plan = planTeamSave(decodeTeamBlock(block), braves().base);
+    std::vector<std::uint8_t> bytes(block.begin(), block.end());
+    benchmark::DoNotOptimize(applyWrites(bytes, fence, plan.writes));
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_DecodePlanAndApply);
+
 void BM_LoadTeamFromDisk(benchmark::State& state) {
   ImageOnDisk image;
   for (auto _ : state) benchmark::DoNotOptimize(loadTeamTexts(image.path(), braves().base));
 }
 BENCHMARK(BM_LoadTeamFromDisk)->Unit(benchmark::kMicrosecond);
 
-// The save flushes to the disk before it reports success, so this measures the disk too.
+// The save flushes to the disk before it reports success, so this measures the disk too. Each
+// save changes one number, so that there is something to write.
 void BM_SaveTeamToDisk(benchmark::State& state) {
   ImageOnDisk image;
-  const GridTexts texts = *loadTeamTexts(image.path(), braves().base);
+  GridTexts texts = *loadTeamTexts(image.path(), braves().base);
   QuietShower shower;
+  bool odd = false;
   for (auto _ : state) {
+    cell(texts, 0, col::kNumber) = (odd = !odd) ? "98" : "99";
     benchmark::DoNotOptimize(saveTeam(texts, image.path(), braves().base, shower));
   }
 }

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "editor/core/rom_layout.h"
 
@@ -17,7 +21,9 @@ std::string errnoText() { return std::strerror(errno); }
 class PosixImageFile final : public ImageFile {
  public:
   explicit PosixImageFile(int fd) : fd_(fd) {}
-  ~PosixImageFile() override { ::close(fd_); }
+  ~PosixImageFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
   PosixImageFile(const PosixImageFile&) = delete;
   PosixImageFile& operator=(const PosixImageFile&) = delete;
 
@@ -42,12 +48,13 @@ class PosixImageFile final : public ImageFile {
     return std::nullopt;
   }
 
-  Failure write(std::int64_t offset, std::uint8_t value) override {
+  Result<std::int64_t> write(std::int64_t offset, const std::uint8_t* from,
+                             std::int64_t length) override {
     for (;;) {
-      const ssize_t put = ::pwrite(fd_, &value, 1, static_cast<off_t>(offset));
-      if (put == 1) return std::nullopt;
-      if (put < 0 && errno == EINTR) continue;
-      return put < 0 ? errnoText() : std::string("nothing was written");
+      const ssize_t put =
+          ::pwrite(fd_, from, static_cast<size_t>(length), static_cast<off_t>(offset));
+      if (put >= 0) return static_cast<std::int64_t>(put);
+      if (errno != EINTR) return Result<std::int64_t>::failure(errnoText());
     }
   }
 
@@ -56,9 +63,70 @@ class PosixImageFile final : public ImageFile {
     return std::nullopt;
   }
 
+  Failure close() override {
+    const int fd = std::exchange(fd_, -1);
+    if (fd >= 0 && ::close(fd) != 0) return errnoText();
+    return std::nullopt;
+  }
+
  private:
   int fd_;
 };
+
+std::string tooShort(std::int64_t size, std::int64_t needed) {
+  return "the file is too short: it ends at position " + std::to_string(size) +
+         ", before position " + std::to_string(needed);
+}
+
+Failure outsideFence(const std::vector<ByteWrite>& writes, WriteFence fence) {
+  for (const ByteWrite& w : writes) {
+    if (w.position < fence.first || w.position > fence.last) {
+      return "position " + std::to_string(w.position) + " lies outside the team block " +
+             std::to_string(fence.first) + " to " + std::to_string(fence.last);
+    }
+  }
+  return std::nullopt;
+}
+
+// The file must still be an image the start-up check accepts, and reach the end of the fence.
+Result<std::int64_t> checkStillAnImage(ImageFile& file, WriteFence fence) {
+  using R = Result<std::int64_t>;
+  auto size = file.size();
+  if (!size) return size;
+  const std::int64_t needed = std::max(fence.last, kCheckPosition);
+  if (*size < needed) return R::failure(tooShort(*size, needed));
+  std::uint8_t check = 0;
+  if (auto failed = file.read(kCheckPosition - 1, &check, 1)) return R::failure(*failed);
+  if (check != kCheckByte) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", check);
+    return R::failure("it is no longer an image the editor accepts: its byte at position " +
+                      std::to_string(kCheckPosition) + " is " + hex + ", not 0x3C");
+  }
+  return size;
+}
+
+Failure sizeIsStill(ImageFile& file, std::int64_t expected, bool& resized) {
+  auto size = file.size();
+  if (!size) return size.error();
+  if (*size == expected) return std::nullopt;
+  resized = true;
+  return "the file changed size during the save, from " + std::to_string(expected) + " to " +
+         std::to_string(*size) + " bytes";
+}
+
+// Writes all `length` bytes, carrying on after short writes; `done` counts what went out.
+Failure writeAll(ImageFile& file, std::int64_t offset, const std::uint8_t* from,
+                 std::int64_t length, std::int64_t& done) {
+  done = 0;
+  while (done < length) {
+    auto put = file.write(offset + done, from + done, length - done);
+    if (!put) return put.error();
+    if (*put <= 0) return std::string("nothing was written");
+    done += *put;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -74,7 +142,12 @@ Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMo
     ::close(fd);
     return R::failure("it is not a regular file");
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+    const std::string reason = errnoText();
+    ::close(fd);
+    return R::failure(reason);
+  }
   return R(std::make_unique<PosixImageFile>(fd));
 }
 
@@ -93,35 +166,80 @@ Result<std::vector<std::uint8_t>> readImageBytes(const std::string& path, std::i
   if (!file) return R::failure(file.error());
   auto size = (*file)->size();
   if (!size) return R::failure(size.error());
-  if (*size < position - 1 + length) {
-    return R::failure("the file is too short: it ends at position " + std::to_string(*size) +
-                      ", before position " + std::to_string(position - 1 + length));
-  }
+  if (*size < position - 1 + length) return R::failure(tooShort(*size, position - 1 + length));
   std::vector<std::uint8_t> bytes(static_cast<size_t>(length));
   if (auto failed = (*file)->read(position - 1, bytes.data(), length)) return R::failure(*failed);
   return bytes;
 }
 
-Failure writeImageBytes(const std::string& path, const std::vector<ByteWrite>& writes,
-                        WriteFence fence, const ImageOpener& opener) {
-  for (const ByteWrite& w : writes) {
-    if (w.position < fence.first || w.position > fence.last) {
-      return "position " + std::to_string(w.position) + " lies outside the team block " +
-             std::to_string(fence.first) + " to " + std::to_string(fence.last);
-    }
+Failure applyWrites(std::vector<std::uint8_t>& block, WriteFence fence,
+                    const std::vector<ByteWrite>& writes) {
+  if (auto outside = outsideFence(writes, fence)) return outside;
+  if (static_cast<std::int64_t>(block.size()) != fence.last - fence.first + 1) {
+    return std::string("the block does not match the fence");
   }
-  auto file = opener(path, OpenMode::ReadWrite);
-  if (!file) return file.error();
-  auto size = (*file)->size();
-  if (!size) return size.error();
-  if (*size < fence.last) {
-    return "the file is too short: it ends at position " + std::to_string(*size) +
-           ", before position " + std::to_string(fence.last);
+  for (const ByteWrite& w : writes) block[static_cast<std::size_t>(w.position - fence.first)] = w.value;
+  return std::nullopt;
+}
+
+std::optional<WriteFailure> writeImageBytes(const std::string& path,
+                                            const std::vector<ByteWrite>& writes, WriteFence fence,
+                                            const ImageOpener& opener) {
+  const auto unchanged = [](std::string reason) {
+    return WriteFailure{std::move(reason), ImageAfterFailure::Unchanged};
+  };
+  if (auto outside = outsideFence(writes, fence)) return unchanged(*outside);
+
+  auto opened = opener(path, OpenMode::ReadWrite);
+  if (!opened) return unchanged(opened.error());
+  std::unique_ptr<ImageFile> file = std::move(*opened);
+  const auto sizeBefore = checkStillAnImage(*file, fence);
+  if (!sizeBefore) return unchanged(sizeBefore.error());
+
+  std::vector<std::uint8_t> old(static_cast<std::size_t>(fence.last - fence.first + 1));
+  if (auto failed = file->read(fence.first - 1, old.data(), std::ssize(old))) {
+    return unchanged(*failed);
   }
-  for (const ByteWrite& w : writes) {
-    if (auto failed = (*file)->write(w.position - 1, w.value)) return failed;
+  std::vector<std::uint8_t> block = old;
+  if (auto failed = applyWrites(block, fence, writes)) return unchanged(*failed);
+
+  // Only the span from the first to the last changed byte goes out.
+  const auto first = std::mismatch(old.begin(), old.end(), block.begin()).first - old.begin();
+  if (first == std::ssize(old)) return std::nullopt;  // the image already holds every byte
+  const auto end = old.size() - (std::mismatch(old.rbegin(), old.rend(), block.rbegin()).first -
+                                 old.rbegin());
+  const std::int64_t offset = fence.first - 1 + first;
+  const std::int64_t length = static_cast<std::int64_t>(end) - first;
+
+  bool resized = false;
+  // A file that shrank since the check would be extended by the write.
+  if (auto failed = sizeIsStill(*file, *sizeBefore, resized)) return unchanged(*failed);
+
+  std::int64_t written = 0;
+  bool closed = false;
+  Failure failed = writeAll(*file, offset, block.data() + first, length, written);
+  if (!failed) failed = file->flush();
+  if (!failed) failed = sizeIsStill(*file, *sizeBefore, resized);
+  if (!failed) {
+    failed = file->close();
+    closed = true;
   }
-  return (*file)->flush();
+  if (!failed) return std::nullopt;
+  if (written == 0) return unchanged(*failed);
+
+  // Put the old bytes back, on the same file or, once it is closed, on the file reopened.
+  if (closed) {
+    auto reopened = opener(path, OpenMode::ReadWrite);
+    if (!reopened) return WriteFailure{*failed, ImageAfterFailure::MayBeHalfWritten};
+    file = std::move(*reopened);
+  }
+  std::int64_t restored = 0;
+  Failure restoreFailed = writeAll(*file, offset, old.data() + first, written, restored);
+  if (!restoreFailed) restoreFailed = file->flush();
+  if (!restoreFailed) restoreFailed = file->close();
+  if (restoreFailed) return WriteFailure{*failed, ImageAfterFailure::MayBeHalfWritten};
+  return WriteFailure{*failed, resized ? ImageAfterFailure::PutBackResized
+                                       : ImageAfterFailure::Unchanged};
 }
 
 }  // namespace zor

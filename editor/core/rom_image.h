@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@ class ImageFile {
   virtual Result<std::int64_t> size() = 0;
   // Reads exactly `length` bytes at `offset`, or fails.
   virtual Failure read(std::int64_t offset, std::uint8_t* into, std::int64_t length) = 0;
-  virtual Failure write(std::int64_t offset, std::uint8_t value) = 0;
+  // One positioned write of up to `length` bytes: how many were written, which may be fewer.
+  virtual Result<std::int64_t> write(std::int64_t offset, const std::uint8_t* from,
+                                     std::int64_t length) = 0;
   // Puts every written byte on the disk.
   virtual Failure flush() = 0;
+  // Closes the file and says whether that went well; going out of scope closes it too.
+  virtual Failure close() = 0;
 };
 
 enum class OpenMode { ReadOnly, ReadWrite };
@@ -63,9 +68,30 @@ struct WriteFence {
   std::int64_t last;
 };
 
-// Writes `writes` in order, then flushes. Refuses, writing nothing, when a write lies
-// outside `fence` or the file does not reach `fence.last` (it is never extended).
-Failure writeImageBytes(const std::string& path, const std::vector<ByteWrite>& writes,
-                        WriteFence fence, const ImageOpener& opener = openImageFile);
+// Applies `writes` in order to `block`, which holds the bytes of `fence` as they are now; a
+// byte written twice keeps the later value. Refuses a write outside the fence.
+Failure applyWrites(std::vector<std::uint8_t>& block, WriteFence fence,
+                    const std::vector<ByteWrite>& writes);
+
+// Where a failed write leaves the image.
+enum class ImageAfterFailure {
+  Unchanged,         // byte-identical to before: nothing was written, or it was all put back
+  PutBackResized,    // our bytes were put back, but something else changed the file's size
+  MayBeHalfWritten,  // putting the old bytes back failed too
+};
+
+struct WriteFailure {
+  std::string reason;
+  ImageAfterFailure image;
+};
+
+// All or nothing. Checks that the file is still an accepted image reaching `fence.last`,
+// reads the fenced bytes, applies `writes` to them in memory and writes the changed span in
+// one go, then flushes and closes. When any of that fails after the first byte went out, the
+// old bytes are written back and flushed. Nothing outside the fence is written, and the file
+// is never extended by the save.
+std::optional<WriteFailure> writeImageBytes(const std::string& path,
+                                            const std::vector<ByteWrite>& writes, WriteFence fence,
+                                            const ImageOpener& opener = openImageFile);
 
 }  // namespace zor

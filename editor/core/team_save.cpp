@@ -181,8 +181,8 @@ std::optional<std::uint8_t> stanceByte(const std::string& text) {
 
 class RowPlanner {
  public:
-  RowPlanner(SavePlan& plan, std::int64_t recordBase, const Cells& cells)
-      : plan_(plan), recordBase_(recordBase), cells_(cells) {}
+  RowPlanner(SavePlan& plan, int row, std::int64_t recordBase, const Cells& cells)
+      : plan_(plan), row_(row), recordBase_(recordBase), cells_(cells) {}
 
   const std::string& text(int column) const { return cells_[column - 1]; }
 
@@ -210,8 +210,14 @@ class RowPlanner {
       write(offset, *byte);
       return;
     }
-    for (int column : {firstColumn, secondColumn}) {
-      if (!text(column).empty()) invalid_[column - 1] = true;
+    // A cell whose own text is a rating is listed with its pair as the reason.
+    for (auto [column, pair] : {std::pair{firstColumn, secondColumn}, std::pair{secondColumn, firstColumn}}) {
+      if (text(column).empty()) continue;
+      invalid_[column - 1] = true;
+      if (ratingNibble(text(column))) {
+        note_[column - 1] = std::string("its pair ") + columnHeader(row_, pair) +
+                            (text(pair).empty() ? " is empty" : " is not valid");
+      }
     }
   }
 
@@ -231,17 +237,21 @@ class RowPlanner {
     write(lowOffset + 1, high);
   }
 
-  void listInvalid(int row) const {
+  void listInvalid() const {
     for (int column = 1; column <= kColumns; ++column) {
-      if (invalid_[column - 1]) plan_.invalidCells.push_back({row, column, text(column)});
+      if (invalid_[column - 1]) {
+        plan_.invalidCells.push_back({row_, column, text(column), note_[column - 1]});
+      }
     }
   }
 
  private:
   SavePlan& plan_;
+  int row_;
   std::int64_t recordBase_;
   const Cells& cells_;
   std::array<bool, kColumns> invalid_{};
+  std::array<std::string, kColumns> note_{};
 };
 
 void planName(RowPlanner& row, const NameCodes& name, SavePlan& plan) {
@@ -335,28 +345,61 @@ SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase) {
   }
 
   for (int row = 0; row < kRows; ++row) {
-    RowPlanner planner(plan, teambase + row * kRecordSize, texts[row]);
+    RowPlanner planner(plan, row, teambase + row * kRecordSize, texts[row]);
     if (isBatterRow(row)) {
       planBatterRow(planner, names[row], plan);
     } else {
       planPitcherRow(planner, names[row], plan);
     }
-    planner.listInvalid(row);
+    planner.listInvalid();
   }
   return plan;
 }
 
+namespace {
+
+// The header of a column as the list names it: on a pitcher row two columns are headed "L".
+std::string listedHeader(int row, int column) {
+  std::string header = columnHeader(row, column);
+  if (!isBatterRow(row) && column == col::kCount10) header += " (losses)";
+  if (!isBatterRow(row) && column == col::kLegs) header += " (legs)";
+  return header;
+}
+
+std::string quoted(std::string_view text) {
+  const auto letters = codePoints(text);
+  if (letters.size() <= static_cast<std::size_t>(kLongestQuotedText)) {
+    return "\"" + std::string(text) + "\"";
+  }
+  std::string shown;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kLongestQuotedText); ++i) shown += letters[i];
+  return "\"" + shown + "\"...";
+}
+
+}  // namespace
+
 std::string invalidCellsMessage(const std::vector<InvalidCell>& cells) {
   std::string message = kInvalidCellsHeading;
-  for (const InvalidCell& c : cells) {
-    message += "\nRow " + std::to_string(c.row + 1) + ", " + columnHeader(c.row, c.column) +
-               ": \"" + c.text + "\"";
+  const std::size_t listed = std::min(cells.size(), std::size_t{kMostInvalidCellsListed});
+  for (std::size_t i = 0; i < listed; ++i) {
+    const InvalidCell& c = cells[i];
+    message += "\nRow " + std::to_string(c.row + 1) + ", " + listedHeader(c.row, c.column) +
+               ": " + quoted(c.text);
+    if (!c.note.empty()) message += " (" + c.note + ")";
+  }
+  if (cells.size() > listed) {
+    message += "\n... and " + std::to_string(cells.size() - listed) + " more cells.";
   }
   return message;
 }
 
-std::string saveFailureMessage(const std::string& romPath, const std::string& reason) {
-  return "The changes could not be saved to the image \"" + romPath + "\": " + reason + ".";
+std::string saveFailureMessage(const std::string& romPath, const std::string& reason,
+                               ImageAfterFailure image) {
+  const char* state = image == ImageAfterFailure::Unchanged        ? kImageUnchanged
+                      : image == ImageAfterFailure::PutBackResized ? kImagePutBackResized
+                                                                   : kImageMayBeHalfWritten;
+  return "The changes could not be saved to the image \"" + romPath + "\": " + reason + ".\n\n" +
+         state;
 }
 
 SaveOutcome saveTeam(const GridTexts& texts, const std::string& romPath, std::int64_t teambase,
@@ -378,7 +421,8 @@ SaveOutcome saveTeam(const GridTexts& texts, const std::string& romPath, std::in
 
   const WriteFence block{teambase, teambase + kBlockSize - 1};
   if (auto failed = writeImageBytes(romPath, plan.writes, block, opener)) {
-    shower.messageBox(saveFailureMessage(romPath, *failed), kOkOnly, kEditorTitle);
+    shower.messageBox(saveFailureMessage(romPath, failed->reason, failed->image), kOkOnly,
+                      kEditorTitle);
     return SaveOutcome::WriteFailed;
   }
   if (!plan.invalidCells.empty()) {

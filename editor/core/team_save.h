@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codecs/message_shower.h"
@@ -20,10 +21,24 @@ inline constexpr const char* kChangesSaved = "Your changes have been saved.";
 inline constexpr const char* kInvalidCellsHeading =
     "These cells were not saved because their text is not valid:";
 
+inline constexpr const char* kImageUnchanged = "The image was left unchanged.";
+inline constexpr const char* kImageMayBeHalfWritten =
+    "The image could not be restored: the team may be half written.";
+inline constexpr const char* kImagePutBackResized =
+    "The team's old bytes were put back, but another program has changed the file's size.";
+
+// The not-saved list stays short enough for a small screen.
+inline constexpr int kMostInvalidCellsListed = 20;
+inline constexpr int kLongestQuotedText = 20;  // characters of a cell's text shown
+
 struct InvalidCell {
+  InvalidCell(int row, int column, std::string text, std::string note = {})
+      : row(row), column(column), text(std::move(text)), note(std::move(note)) {}
   int row;     // 0..24
   int column;  // 1..14
   std::string text;
+  // Why a cell whose own text is valid was not saved (a rating whose pair is not valid).
+  std::string note;
   friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
 };
 
@@ -42,22 +57,26 @@ struct SavePlan {
 // `teambase`: 1-based position of byte +0 of row 0.
 SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase);
 
-// kInvalidCellsHeading, then one line per cell: its row 1..25, column header and text.
+// kInvalidCellsHeading, then one line per cell: its row 1..25, column header and text,
+// at most kMostInvalidCellsListed of them and a line counting the rest.
 std::string invalidCellsMessage(const std::vector<InvalidCell>& cells);
 
-// The text of the box shown when the image cannot be opened, written or flushed.
-std::string saveFailureMessage(const std::string& romPath, const std::string& reason);
+// The text of the box shown when the image cannot be opened, checked, written or flushed:
+// the image, the reason, and the state the image was left in.
+std::string saveFailureMessage(const std::string& romPath, const std::string& reason,
+                               ImageAfterFailure image = ImageAfterFailure::Unchanged);
 
 enum class SaveOutcome {
   Saved,        // every planned byte reached the disk
   NameTooLong,  // nothing was written
-  WriteFailed,  // the image could not be opened, was too short, or a write or flush failed
+  WriteFailed,  // nothing reached the image, or what did was put back or may be half written
 };
 
 // Plans the save, shows its messages (OK only, "ZOR EDITOR") and writes every planned byte in
-// one go, fenced to the team block: the long-name message alone and stop; else the encoder
-// messages; then the writes (a failure: one message naming the image and the reason, and
-// stop); then the invalid cells, if any; then kChangesSaved.
+// one go, all or nothing, fenced to the team block: the long-name message alone and stop;
+// else the encoder messages; then the writes (a failure: one message naming the image, the
+// reason and the state the image is in, and stop); then the invalid cells, if any; then
+// kChangesSaved.
 SaveOutcome saveTeam(const GridTexts& texts, const std::string& romPath, std::int64_t teambase,
                      MessageShower& shower, const ImageOpener& opener = openImageFile);
 

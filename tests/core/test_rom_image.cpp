@@ -164,86 +164,103 @@ TEST(RomImageDouble, ReadFailuresCarryTheirReason) {
 
 // --- writing ------------------------------------------------------------------------
 
-TEST_F(RomImageFiles, WritesOnlyTheGivenBytesAndKeepsTheLength) {
-  const std::string p = makeFile("image.smc", 100);
-  auto expected = readFile(p);
-  ASSERT_FALSE(writeImageBytes(p, {{1, 0xAA}, {50, 0xBB}, {100, 0xCC}, {50, 0xDD}}, {1, 100}));
-  expected[0] = 0xAA;
-  expected[49] = 0xDD;  // the later write wins
-  expected[99] = 0xCC;
-  EXPECT_EQ(readFile(p), expected);
+constexpr std::int64_t kBase = 1264385;  // the first team block
+constexpr WriteFence kBlock{kBase, kBase + kBlockSize - 1};
+
+class RomImageWrites : public RomImageFiles {
+ protected:
+  void SetUp() override {
+    RomImageFiles::SetUp();
+    image_ = testing::makeSyntheticImage();
+    ASSERT_TRUE(writeFile(p_, image_));
+  }
+  std::string p_ = path("image.smc");
+  std::vector<std::uint8_t> image_;
+};
+
+TEST_F(RomImageWrites, WritesOnlyTheGivenBytesAndKeepsTheLength) {
+  ASSERT_FALSE(writeImageBytes(
+      p_, {{kBase, 0xAA}, {kBase + 49, 0xBB}, {kBlock.last, 0xCC}, {kBase + 49, 0xDD}}, kBlock));
+  image_[kBase - 1] = 0xAA;
+  image_[kBase + 48] = 0xDD;  // the later write wins
+  image_[kBlock.last - 1] = 0xCC;
+  EXPECT_EQ(readFile(p_), image_);
 }
 
-TEST_F(RomImageFiles, RefusesAWriteOutsideTheFenceBeforeOpening) {
-  const std::string p = makeFile("image.smc", 100);
-  const auto before = readFile(p);
-  for (std::int64_t outside : {9, 21}) {
+TEST_F(RomImageWrites, RefusesAWriteOutsideTheFenceBeforeOpening) {
+  for (std::int64_t outside : {kBase - 1, kBlock.last + 1}) {
     FakeImage spy;
-    auto failed = writeImageBytes(p, {{10, 1}, {outside, 2}}, {10, 20}, spy.opener());
+    auto failed = writeImageBytes(p_, {{kBase, 1}, {outside, 2}}, kBlock, spy.opener());
     ASSERT_TRUE(failed);
-    EXPECT_NE(failed->find(std::to_string(outside)), std::string::npos) << *failed;
-    EXPECT_NE(failed->find("10 to 20"), std::string::npos) << *failed;
+    EXPECT_NE(failed->reason.find(std::to_string(outside)), std::string::npos) << failed->reason;
+    EXPECT_NE(failed->reason.find(std::to_string(kBase) + " to " + std::to_string(kBlock.last)),
+              std::string::npos)
+        << failed->reason;
+    EXPECT_EQ(failed->image, ImageAfterFailure::Unchanged);
     EXPECT_TRUE(spy.calls.empty());
   }
-  EXPECT_TRUE(writeImageBytes(p, {{10, 1}, {9, 2}}, {10, 20})) << "refused on a real file too";
-  EXPECT_EQ(readFile(p), before);
+  EXPECT_TRUE(writeImageBytes(p_, {{kBase, 1}, {kBase - 1, 2}}, kBlock)) << "on a real file too";
+  EXPECT_EQ(readFile(p_), image_);
 }
 
-TEST_F(RomImageFiles, NeverExtendsAShortFile) {
-  const std::string p = makeFile("image.smc", 100);
-  const auto before = readFile(p);
-  auto failed = writeImageBytes(p, {{95, 1}}, {90, 101});
+// The file as the save finds it, and the words the refusal gives.
+struct Unwritable {
+  const char* label;
+  void (*change)(std::vector<std::uint8_t>&);
+  const char* reason;
+  friend void PrintTo(const Unwritable& c, std::ostream* os) { *os << c.label; }
+};
+
+class RomImageRefuses : public RomImageWrites, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(RomImageRefuses, WritesNothingAndNeverExtendsTheFile) {
+  GetParam().change(image_);
+  ASSERT_TRUE(writeFile(p_, image_));
+  auto failed = writeImageBytes(p_, {{kBase + 5, 1}}, kBlock);
   ASSERT_TRUE(failed);
-  EXPECT_NE(failed->find("too short"), std::string::npos) << *failed;
-  EXPECT_EQ(readFile(p), before);
-
-  EXPECT_FALSE(writeImageBytes(p, {{95, 1}}, {90, 100})) << "a fence ending at the last byte";
+  EXPECT_NE(failed->reason.find(GetParam().reason), std::string::npos) << failed->reason;
+  EXPECT_EQ(failed->image, ImageAfterFailure::Unchanged);
+  EXPECT_EQ(readFile(p_), image_);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RomImageRefuses,
+    ::testing::Values(
+        Unwritable{"EndsInsideTheBlock", [](auto& b) { b.resize(kBlock.last - 1); }, "too short"},
+        Unwritable{"EndsBeforeTheCheckByte", [](auto& b) { b.resize(kCheckPosition - 1); },
+                   "too short"},
+        Unwritable{"CheckByteChanged", [](auto& b) { b[kCheckPosition - 1] = 0x3D; },
+                   "is 0x3D, not 0x3C"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RomImageFiles, WriteToAMissingFileCreatesNothing) {
   const std::string p = path("missing.smc");
-  auto failed = writeImageBytes(p, {{1, 1}}, {1, 1});
+  auto failed = writeImageBytes(p, {{kBase, 1}}, kBlock);
   ASSERT_TRUE(failed);
   EXPECT_FALSE(fs::exists(p));
 }
 
-TEST(RomImageDouble, WritesInOrderThenFlushesThenCloses) {
-  FakeImage image(std::vector<std::uint8_t>(10, 0));
-  ASSERT_FALSE(writeImageBytes("img", {{3, 1}, {2, 2}, {3, 3}}, {1, 10}, image.opener()));
-  EXPECT_EQ(image.calls,
-            (std::vector<std::string>{"open-write img", "write 3", "write 2", "write 3", "flush"}));
-  EXPECT_EQ(image.bytes[1], 2);
-  EXPECT_EQ(image.bytes[2], 3);
+TEST(RomImageDouble, ShortWritesAreCarriedOn) {
+  FakeImage image(testing::makeSyntheticImage());
+  auto expected = image.bytes;
+  image.shortWrite = 1;
+  ASSERT_FALSE(writeImageBytes("img", {{kBase + 1, 0x11}, {kBase + 3, 0x33}}, kBlock,
+                               image.opener()));
+  const std::string at = std::to_string(kBase + 1), next = std::to_string(kBase + 2);
+  EXPECT_EQ(image.calls, (std::vector<std::string>{"open-write img", "write " + at + " 3",
+                                                   "write " + next + " 2", "flush", "close"}));
+  expected[kBase] = 0x11;
+  expected[kBase + 2] = 0x33;
+  EXPECT_EQ(image.bytes, expected);
   EXPECT_EQ(image.openFiles, 0);
 }
 
-TEST(RomImageDouble, EachFailureOfTheFileStopsTheWriteWithItsReason) {
-  const std::vector<ByteWrite> writes{{1, 1}, {2, 2}, {3, 3}};
-  {
-    FakeImage image(std::vector<std::uint8_t>(10, 0));
-    image.openWriteFailure = "Read-only file system";
-    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Read-only file system");
-    EXPECT_EQ(image.bytes, std::vector<std::uint8_t>(10, 0));
-  }
-  {
-    FakeImage image(std::vector<std::uint8_t>(10, 0));
-    image.writeFailure = "No space left on device";
-    image.writesBeforeFailure = 1;
-    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "No space left on device");
-    EXPECT_EQ(image.calls.back(), "write 2") << "nothing after the failed write, no flush";
-    EXPECT_EQ(image.openFiles, 0);
-  }
-  {
-    FakeImage image(std::vector<std::uint8_t>(10, 0));
-    image.flushFailure = "Input/output error";
-    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Input/output error");
-  }
-  {
-    FakeImage image(std::vector<std::uint8_t>(10, 0));
-    image.sizeFailure = "Stale file handle";
-    EXPECT_EQ(writeImageBytes("img", writes, {1, 10}, image.opener()), "Stale file handle");
-    EXPECT_EQ(image.bytes, std::vector<std::uint8_t>(10, 0));
-  }
+TEST(ApplyWrites, AppliesInOrderInsideTheFenceOnly) {
+  std::vector<std::uint8_t> block(10, 0);
+  ASSERT_FALSE(applyWrites(block, {11, 20}, {{13, 1}, {12, 2}, {13, 3}}));
+  EXPECT_EQ(block, (std::vector<std::uint8_t>{0, 2, 3, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(applyWrites(block, {11, 20}, {{21, 1}}));
+  EXPECT_EQ(block[9], 0);
 }
 
 }  // namespace

@@ -406,12 +406,51 @@ TEST(PlanTeamSave, EncoderMessagesComeInitialsFirstThenRowByRow) {
 }
 
 TEST(InvalidCellsMessage, NamesRowHeaderAndText) {
-  EXPECT_EQ(invalidCellsMessage(
-                {{0, col::kAverage, ".6"}, {24, col::kAverage, "x"}, {15, col::kRating3, "101"}}),
+  EXPECT_EQ(invalidCellsMessage({{0, col::kAverage, ".6"},
+                                 {2, col::kRating2, "8", "its pair Bt is not valid"},
+                                 {15, col::kRating3, "101"},
+                                 {15, col::kCount10, "x"},
+                                 {15, col::kLegs, "x"},
+                                 {16, col::kName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                                 {17, col::kName, "\xC3\x89" "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                                 {24, col::kAverage, "x"}}),
             "These cells were not saved because their text is not valid:\n"
             "Row 1, AVG: \".6\"\n"
-            "Row 25, ERA: \"x\"\n"
-            "Row 16, Fa: \"101\"");
+            "Row 3, Po: \"8\" (its pair Bt is not valid)\n"
+            "Row 16, Fa: \"101\"\n"
+            "Row 16, L (losses): \"x\"\n"
+            "Row 16, L (legs): \"x\"\n"
+            "Row 17, P.NAME: \"ABCDEFGHIJKLMNOPQRST\"...\n"
+            "Row 18, P.NAME: \"\xC3\x89" "ABCDEFGHIJKLMNOPQRS\"...\n"
+            "Row 25, ERA: \"x\"");
+}
+
+TEST(InvalidCellsMessage, AFullGridOfBadCellsStillFitsOnAScreen) {
+  GridTexts texts;
+  for (auto& row : texts) {
+    row.fill(std::string(40, '#'));
+    row[col::kName - 1] = "";  // a long name would stop the save before anything is listed
+  }
+  const SavePlan plan = planTeamSave(texts, kBase);
+  ASSERT_EQ(plan.invalidCells.size(), 325u);
+  const std::string message = invalidCellsMessage(plan.invalidCells);
+  EXPECT_LE(std::count(message.begin(), message.end(), '\n') + 1, 22);
+  EXPECT_TRUE(message.ends_with("\n... and 305 more cells.")) << message;
+  EXPECT_EQ(invalidCellsMessage(std::vector<InvalidCell>(20, {0, 1, "x"})).find("more"),
+            std::string::npos);
+}
+
+TEST(PlanTeamSave, AValidRatingIsListedWithItsPairAsTheReason) {
+  GridTexts texts;
+  cell(texts, kBatter, col::kRating1) = "11";
+  cell(texts, kBatter, col::kRating2) = "8";
+  cell(texts, kBatter, col::kRating3) = "8";
+  cell(texts, kPitcher, col::kRating2) = "x";
+  EXPECT_EQ(planTeamSave(texts, kBase).invalidCells,
+            (std::vector<InvalidCell>{{kBatter, col::kRating1, "11"},
+                                      {kBatter, col::kRating2, "8", "its pair Bt is not valid"},
+                                      {kBatter, col::kRating3, "8", "its pair Fd is empty"},
+                                      {kPitcher, col::kRating2, "x"}}));
 }
 
 // --- load, then save ----------------------------------------------------------------------
@@ -766,17 +805,18 @@ class TimedShower : public RecordingShower {
   const testing::FakeImage& image_;
 };
 
-TEST(SaveToDouble, MessagesOfTheEncodersComeBeforeTheImageIsOpenedAndSuccessAfterTheFlush) {
+TEST(SaveToDouble, MessagesOfTheEncodersComeBeforeTheImageIsOpenedAndSuccessAfterTheClose) {
   testing::FakeImage image(testing::makeSyntheticImage());
   const Team& t = kTeams[0];
   GridTexts texts = decodeTeamBlock(testing::teamBlock(image.bytes, t.base));
   cell(texts, 1, col::kName) = "A.B1";
+  cell(texts, 2, col::kNumber) = "99";
   TimedShower shower(image);
   EXPECT_EQ(saveTeam(texts, "rom.smc", t.base, shower, image.opener()), SaveOutcome::Saved);
   ASSERT_EQ(shower.shown.size(), 3u);
   EXPECT_EQ(shower.callsSeen[0], 0u);
   EXPECT_EQ(image.calls.front(), "open-write rom.smc");
-  EXPECT_EQ(image.calls.back(), "flush");
+  EXPECT_EQ(image.calls.back(), "close");
   EXPECT_EQ(shower.callsSeen[1], image.calls.size());
   EXPECT_EQ(shower.texts().back(), kChangesSaved);
   EXPECT_EQ(image.openFiles, 0);
@@ -785,55 +825,146 @@ TEST(SaveToDouble, MessagesOfTheEncodersComeBeforeTheImageIsOpenedAndSuccessAfte
 struct FileFailure {
   const char* label;
   void (*arm)(testing::FakeImage&);
-  const char* reason;
-  bool bytesUnchanged;
+  const char* reason;  // the reason the message gives, or a part of it
+  const char* state;     // the sentence that ends the message
+  bool restoredWholly;  // the image ends byte-identical to before the save
   friend void PrintTo(const FileFailure& c, std::ostream* os) { *os << c.label; }
 };
 
 class SaveFailsOnTheFile : public ::testing::TestWithParam<FileFailure> {};
 
-TEST_P(SaveFailsOnTheFile, WithOneMessageNamingTheImageAndTheReason) {
+constexpr const char* kNoSpace = "No space left on device";
+constexpr const char* kIoError = "Input/output error";
+constexpr std::int64_t kFaultBase = kTeams[14].base;  // the team saved below
+
+// Cuts the file short, as another program might, at the `nth` call of `kind`.
+void shrinkAt(testing::FakeImage& image, const char* kind, int nth) {
+  image.onCall = [&image, kind, nth, seen = 0](const std::string& call) mutable {
+    if (call == kind && ++seen == nth) image.bytes.resize(kFaultBase + 100);
+  };
+}
+
+TEST_P(SaveFailsOnTheFile, LeavesTheImageAsItWasAndSaysSoInOneMessage) {
   const FileFailure& f = GetParam();
   const auto original = testing::makeSyntheticImage();
   testing::FakeImage image(original);
   f.arm(image);
-  const Team& t = kTeams[12];
+  const auto armed = image.bytes;  // the file as the save finds it
+  const Team& t = kTeams[14];
   GridTexts texts = decodeTeamBlock(testing::teamBlock(original, t.base));
-  cell(texts, 0, col::kNumber) = "99";
+  cell(texts, 0, col::kName) = "Z.ZED";
+  cell(texts, 24, col::kNumber) = "99";
   cell(texts, 0, col::kPosition) = "XX";  // an invalid cell: its list is not shown either
   RecordingShower shower;
 
   EXPECT_EQ(saveTeam(texts, "/roms/zor.smc", t.base, shower, image.opener()),
             SaveOutcome::WriteFailed);
-  EXPECT_EQ(shower.shown,
-            (std::vector<testing::ShownMessage>{
-                {saveFailureMessage("/roms/zor.smc", f.reason), kOkOnly, "ZOR EDITOR"}}));
-  EXPECT_NE(shower.shown[0].text.find("/roms/zor.smc"), std::string::npos);
-  EXPECT_NE(shower.shown[0].text.find(f.reason), std::string::npos);
-  if (f.bytesUnchanged) {
-    EXPECT_EQ(image.bytes, original);
+  ASSERT_EQ(shower.shown.size(), 1u) << "one message and no success";
+  const std::string& text = shower.shown[0].text;
+  EXPECT_EQ(shower.shown[0].title, "ZOR EDITOR");
+  EXPECT_EQ(shower.shown[0].buttons, kOkOnly);
+  EXPECT_TRUE(text.starts_with("The changes could not be saved to the image \"/roms/zor.smc\": "))
+      << text;
+  EXPECT_NE(text.find(f.reason), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with(".\n\n" + std::string(f.state))) << text;
+  if (f.restoredWholly) {
+    auto expected = armed;
+    // A file that another program cut short stays as it was cut: the save must not extend it.
+    if (image.onCall) expected.resize(image.bytes.size());
+    EXPECT_EQ(image.bytes, expected);
+    if (image.onCall) {
+      EXPECT_EQ(image.bytes.size(), kFaultBase + 100);
+    }
   }
   EXPECT_EQ(image.openFiles, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveFailsOnTheFile,
-                         ::testing::Values(FileFailure{"ReadOnly",
-                                                       [](testing::FakeImage& i) {
-                                                         i.openWriteFailure = "Permission denied";
-                                                       },
-                                                       "Permission denied", true},
-                                           FileFailure{"WriteFails",
-                                                       [](testing::FakeImage& i) {
-                                                         i.writeFailure = "No space left on device";
-                                                         i.writesBeforeFailure = 5;
-                                                       },
-                                                       "No space left on device", false},
-                                           FileFailure{"FlushFails",
-                                                       [](testing::FakeImage& i) {
-                                                         i.flushFailure = "Input/output error";
-                                                       },
-                                                       "Input/output error", false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+// Every fault after the first byte went out is followed by the old bytes going back.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailsOnTheFile,
+    ::testing::Values(
+        FileFailure{"CannotOpenForWriting",
+                    [](testing::FakeImage& i) { i.openWriteFailure = "Permission denied"; },
+                    "Permission denied", kImageUnchanged, true},
+        FileFailure{"SizeUnknown", [](testing::FakeImage& i) { i.sizeFailure = "Stale file handle"; },
+                    "Stale file handle", kImageUnchanged, true},
+        FileFailure{"FirstWriteFails",
+                    [](testing::FakeImage& i) { i.writeFault = testing::Fault{kNoSpace}; },
+                    kNoSpace, kImageUnchanged, true},
+        FileFailure{"ShortWriteThenFailure",
+                    [](testing::FakeImage& i) {
+                      i.shortWrite = 100;
+                      i.writeFault = testing::Fault{kNoSpace, 1, 1};
+                    },
+                    kNoSpace, kImageUnchanged, true},
+        FileFailure{"FlushFails",
+                    [](testing::FakeImage& i) { i.flushFault = testing::Fault{kIoError, 0, 1}; },
+                    kIoError, kImageUnchanged, true},
+        FileFailure{"CloseFails",
+                    [](testing::FakeImage& i) { i.closeFault = testing::Fault{kIoError, 0, 1}; },
+                    kIoError, kImageUnchanged, true},
+        FileFailure{"NoLongerAnImage",
+                    [](testing::FakeImage& i) { i.bytes[kCheckPosition - 1] = 0x00; },
+                    "byte at position 988297 is 0x00, not 0x3C", kImageUnchanged,
+                    true},
+        FileFailure{"TooShort",
+                    [](testing::FakeImage& i) { i.bytes.resize(kFaultBase + 798); },
+                    "too short", kImageUnchanged, true},
+        FileFailure{"ShrinksBetweenCheckAndWrite",
+                    [](testing::FakeImage& i) { shrinkAt(i, "size", 2); },
+                    "changed size", kImageUnchanged, true},
+        FileFailure{"ShrinksDuringTheWrite",
+                    [](testing::FakeImage& i) { shrinkAt(i, "write", 1); },
+                    "changed size", kImagePutBackResized, false},
+        FileFailure{"ShortWriteAndTheRestoreFails",
+                    [](testing::FakeImage& i) {
+                      i.shortWrite = 100;
+                      i.writeFault = testing::Fault{kNoSpace, 1};
+                    },
+                    kNoSpace, kImageMayBeHalfWritten, false},
+        FileFailure{"FlushFailsForGood",
+                    [](testing::FakeImage& i) { i.flushFault = testing::Fault{kIoError}; },
+                    kIoError, kImageMayBeHalfWritten, false},
+        FileFailure{"CloseFailsAndTheImageCannotBeReopened",
+                    [](testing::FakeImage& i) {
+                      i.closeFault = testing::Fault{kIoError, 0, 1};
+                      i.onCall = [&i](const std::string& call) {
+                        if (call == "close") i.openWriteFailure = "Permission denied";
+                      };
+                    },
+                    kIoError, kImageMayBeHalfWritten, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SaveToDouble, WritesOnlyTheChangedSpanInOneGoAndPutsItBackAfterAFault) {
+  const auto original = testing::makeSyntheticImage();
+  const Team& t = kTeams[14];
+  GridTexts texts = decodeTeamBlock(testing::teamBlock(original, t.base));
+  cell(texts, 0, col::kName) = "Z.ZED";    // bytes +0..+8 of row 0
+  cell(texts, 2, col::kNumber) = "99";     // byte +10 of row 2
+  const std::string span = " " + std::to_string(t.base) + " " + std::to_string(2 * 32 + 10 + 1);
+  RecordingShower shower;
+  {
+    testing::FakeImage image(original);
+    EXPECT_EQ(saveTeam(texts, "rom", t.base, shower, image.opener()), SaveOutcome::Saved);
+    EXPECT_EQ(image.calls,
+              (std::vector<std::string>{"open-write rom", "write" + span, "flush", "close"}));
+  }
+  {
+    testing::FakeImage image(original);
+    image.flushFault = testing::Fault{kIoError, 0, 1};
+    EXPECT_EQ(saveTeam(texts, "rom", t.base, shower, image.opener()), SaveOutcome::WriteFailed);
+    EXPECT_EQ(image.calls, (std::vector<std::string>{"open-write rom", "write" + span, "flush",
+                                                     "write" + span, "flush", "close"}));
+    EXPECT_EQ(image.bytes, original);
+  }
+  {
+    testing::FakeImage image(original);
+    const GridTexts unedited = decodeTeamBlock(testing::teamBlock(original, t.base));
+    EXPECT_EQ(saveTeam(unedited, "rom", t.base, shower, image.opener()), SaveOutcome::Saved);
+    EXPECT_EQ(image.calls, (std::vector<std::string>{"open-write rom"}))
+        << "an image that already holds every byte is not written";
+  }
+}
 
 }  // namespace
 }  // namespace zor

@@ -1,9 +1,10 @@
 #pragma once
 // An image held in memory behind the ImageFile interface, for tests that need the file
-// layer to fail on purpose: it can refuse to open, to give its size, to read, to write
-// (from a given write on) or to flush, and it logs every call.
+// layer to fail on purpose: it can refuse to open, to give its size or to read, cut a write
+// short, fail writes, flushes or closes for a while, and it logs every write, flush and close.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,18 @@
 
 namespace zor::testing {
 
+// Fails calls of one kind: `after` of them succeed first, then `times` fail, then they
+// succeed again (a restore after a passing fault).
+struct Fault {
+  std::string reason;
+  int after = 0;
+  int times = 1 << 20;
+  bool strikes(int& calls) const {
+    const int n = calls++;
+    return n >= after && n < after + times;
+  }
+};
+
 struct FakeImage {
   explicit FakeImage(std::vector<std::uint8_t> image = {}) : bytes(std::move(image)) {}
 
@@ -22,11 +35,14 @@ struct FakeImage {
   std::optional<std::string> openWriteFailure;  // refuses opens for writing only
   std::optional<std::string> sizeFailure;
   std::optional<std::string> readFailure;
-  std::optional<std::string> writeFailure;
-  int writesBeforeFailure = 0;  // writes that succeed before writeFailure strikes
-  std::optional<std::string> flushFailure;
+  std::int64_t shortWrite = 0;  // when above 0, the first write puts only this many bytes
+  std::optional<Fault> writeFault, flushFault, closeFault;
+  // Runs before every call on an open file ("size", "read", "write", "flush", "close"), so a
+  // test can change the file under the editor's feet.
+  std::function<void(const std::string& call)> onCall;
 
-  // "open-read <path>", "open-write <path>", "write <position>", "flush", in call order.
+  // "open-read <path>", "open-write <path>", "write <position> <length>", "flush", "close",
+  // in call order.
   std::vector<std::string> calls;
   int openFiles = 0;
 
@@ -42,18 +58,28 @@ struct FakeImage {
   }
 
  private:
+  int writes_ = 0, flushes_ = 0, closes_ = 0;
+
+  void hook(const std::string& call) {
+    if (onCall) onCall(call);
+  }
+
   class File final : public ImageFile {
    public:
     explicit File(FakeImage& image) : image_(image) { ++image_.openFiles; }
-    ~File() override { --image_.openFiles; }
+    ~File() override {
+      if (open_) --image_.openFiles;
+    }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
     Result<std::int64_t> size() override {
+      image_.hook("size");
       if (image_.sizeFailure) return Result<std::int64_t>::failure(*image_.sizeFailure);
       return static_cast<std::int64_t>(image_.bytes.size());
     }
     Failure read(std::int64_t offset, std::uint8_t* into, std::int64_t length) override {
+      image_.hook("read");
       if (image_.readFailure) return image_.readFailure;
       if (offset < 0 || offset + length > static_cast<std::int64_t>(image_.bytes.size())) {
         return std::string("the file ends before the data");
@@ -61,24 +87,44 @@ struct FakeImage {
       std::copy_n(image_.bytes.begin() + offset, length, into);
       return std::nullopt;
     }
-    Failure write(std::int64_t offset, std::uint8_t value) override {
-      image_.calls.push_back("write " + std::to_string(offset + 1));
-      if (image_.writeFailure && writes_ >= image_.writesBeforeFailure) return image_.writeFailure;
-      ++writes_;
-      if (offset < 0 || offset >= static_cast<std::int64_t>(image_.bytes.size())) {
-        return std::string("write beyond the end of the file");
+    // Like pwrite: a write past the end extends the file.
+    Result<std::int64_t> write(std::int64_t offset, const std::uint8_t* from,
+                               std::int64_t length) override {
+      image_.hook("write");
+      image_.calls.push_back("write " + std::to_string(offset + 1) + " " + std::to_string(length));
+      if (image_.writeFault && image_.writeFault->strikes(image_.writes_)) {
+        return Result<std::int64_t>::failure(image_.writeFault->reason);
       }
-      image_.bytes[static_cast<std::size_t>(offset)] = value;
-      return std::nullopt;
+      if (image_.shortWrite > 0) length = std::min(length, std::exchange(image_.shortWrite, 0));
+      if (static_cast<std::int64_t>(image_.bytes.size()) < offset + length) {
+        image_.bytes.resize(static_cast<std::size_t>(offset + length));
+      }
+      std::copy_n(from, length, image_.bytes.begin() + offset);
+      return length;
     }
     Failure flush() override {
+      image_.hook("flush");
       image_.calls.push_back("flush");
-      return image_.flushFailure;
+      if (image_.flushFault && image_.flushFault->strikes(image_.flushes_)) {
+        return image_.flushFault->reason;
+      }
+      return std::nullopt;
+    }
+    Failure close() override {
+      if (!open_) return std::nullopt;
+      image_.hook("close");
+      image_.calls.push_back("close");
+      open_ = false;
+      --image_.openFiles;
+      if (image_.closeFault && image_.closeFault->strikes(image_.closes_)) {
+        return image_.closeFault->reason;
+      }
+      return std::nullopt;
     }
 
    private:
     FakeImage& image_;
-    int writes_ = 0;
+    bool open_ = true;
   };
 };
 
