@@ -15,8 +15,14 @@ class SilentServices : public zor::Services {
  public:
   std::string rom;
   int messageBox(const std::string&, int, const std::string&) override { return zor::kAnswerOk; }
-  std::optional<std::string> openFileDialog(const std::string&, const std::string&) override { return rom; }
-  std::optional<std::string> saveFileDialog(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> openFileDialog(const std::string&, const std::string&,
+                                            const std::string&) override {
+    return rom;
+  }
+  std::optional<std::string> saveFileDialog(const std::string&, const std::string&,
+                                            const std::string&) override {
+    return std::nullopt;
+  }
   void setOuterWidthTwips(int) override {}
   void setStaysOnTop(bool) override {}
   void endProgram() override {}

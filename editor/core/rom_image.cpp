@@ -7,16 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
+#include "editor/core/regular_file.h"
 #include "editor/core/rom_layout.h"
 
 namespace zor {
 namespace {
-
-std::string errnoText() { return std::strerror(errno); }
 
 class PosixImageFile final : public ImageFile {
  public:
@@ -132,23 +130,9 @@ Failure writeAll(ImageFile& file, std::int64_t offset, const std::uint8_t* from,
 
 Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMode mode) {
   using R = Result<std::unique_ptr<ImageFile>>;
-  if (path.empty()) return R::failure("no file was chosen");
-  // Non-blocking, so that a named pipe chosen by mistake cannot hang the open.
-  const int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-  const int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return R::failure(errnoText());
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return R::failure("it is not a regular file");
-  }
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
-    const std::string reason = errnoText();
-    ::close(fd);
-    return R::failure(reason);
-  }
-  return R(std::make_unique<PosixImageFile>(fd));
+  const Result<int> fd = openRegularFile(path, mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR);
+  if (!fd) return R::failure(fd.error());
+  return R(std::make_unique<PosixImageFile>(*fd));
 }
 
 CheckResult checkImage(const std::string& path, const ImageOpener& opener) {

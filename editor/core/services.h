@@ -11,13 +11,15 @@ namespace zor {
 
 class Services : public MessageShower {
  public:
-  // A filter "Description (*.ext)|*.ext" and a title; the chosen path, or nothing
-  // for Cancel. The file name chosen last is offered again by the next dialog.
+  // A filter "Description (*.ext)|*.ext", a title and the file name offered at first
+  // (none when empty); the chosen path, or nothing for Cancel.
   virtual std::optional<std::string> openFileDialog(const std::string& filter,
-                                                    const std::string& title) = 0;
+                                                    const std::string& title,
+                                                    const std::string& fileName) = 0;
   // Asks before replacing an existing file.
   virtual std::optional<std::string> saveFileDialog(const std::string& filter,
-                                                    const std::string& title) = 0;
+                                                    const std::string& title,
+                                                    const std::string& fileName) = 0;
 
   // The main window's outer width in twips (1440 to the inch, 15 to the pixel at 96 dpi).
   virtual void setOuterWidthTwips(int twips) = 0;

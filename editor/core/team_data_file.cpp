@@ -1,46 +1,200 @@
 #include "editor/core/team_data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <utility>
+
+#include "editor/core/message_titles.h"
+#include "editor/core/regular_file.h"
 
 namespace zor {
 namespace {
 
-// Hands out the lines of `content` without their line ends.
+class DiskReader final : public DataFileReader {
+ public:
+  explicit DiskReader(int fd) : fd_(fd) {}
+  ~DiskReader() override { ::close(fd_); }
+  DiskReader(const DiskReader&) = delete;
+  DiskReader& operator=(const DiskReader&) = delete;
+
+  Result<std::size_t> read(char* into, std::size_t length) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, into, length);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) return Result<std::size_t>::failure(errnoText());
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+class DiskReplacement final : public DataFileReplacement {
+ public:
+  DiskReplacement(int fd, std::string newFile, std::string target)
+      : fd_(fd), newFile_(std::move(newFile)), target_(std::move(target)) {}
+  ~DiskReplacement() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(newFile_.c_str());
+  }
+  DiskReplacement(const DiskReplacement&) = delete;
+  DiskReplacement& operator=(const DiskReplacement&) = delete;
+
+  Failure write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return errnoText();
+      if (put == 0) return std::string("nothing was written");
+      bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return std::nullopt;
+  }
+
+  Failure flush() override {
+    if (::fsync(fd_) != 0) return errnoText();
+    return std::nullopt;
+  }
+
+  Failure commit() override {
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) return errnoText();
+    if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errnoText();
+    committed_ = true;
+    return std::nullopt;
+  }
+
+ private:
+  int fd_;
+  std::string newFile_;
+  std::string target_;
+  bool committed_ = false;
+};
+
+class DiskDataFiles final : public DataFiles {
+ public:
+  Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) override {
+    using R = Result<std::unique_ptr<DataFileReader>>;
+    const Result<int> fd = openRegularFile(path, O_RDONLY);
+    if (!fd) return R::failure(fd.error());
+    return R(std::make_unique<DiskReader>(*fd));
+  }
+
+  Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) override {
+    using R = Result<std::unique_ptr<DataFileReplacement>>;
+    if (path.empty()) return R::failure("no file was chosen");
+    // Looked at, never opened: opening a pipe or a device could wait or act.
+    std::string target = path;
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return R::failure(errnoText());
+    if (exists) {
+      if (!S_ISREG(old.st_mode)) return R::failure("it is not a regular file");
+      // Through a link the linked file is replaced, and the link stays.
+      char* real = ::realpath(path.c_str(), nullptr);
+      if (!real) return R::failure(errnoText());
+      target = real;
+      std::free(real);
+    }
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty()) folder = ".";
+    for (int attempt = 0;; ++attempt) {
+      const std::string newFile = (folder / (".zor-team-data-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(attempt) + ".tmp"))
+                                      .string();
+      const int fd = ::open(newFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0) {
+        if (errno == EEXIST && attempt < 100) continue;
+        return R::failure(errnoText());
+      }
+      auto replacement = std::make_unique<DiskReplacement>(fd, newFile, target);
+      if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return R::failure(errnoText());
+      return R(std::move(replacement));
+    }
+  }
+};
+
+// Hands out the lines of a file without their line ends, reading a chunk at a time and
+// never more than the line asked for needs.
 class LineReader {
  public:
-  explicit LineReader(std::string_view content) : rest_(content) {}
+  explicit LineReader(DataFileReader& file) : file_(file) {}
 
-  std::optional<std::string_view> next() {
-    if (rest_.empty()) return std::nullopt;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      const std::string_view line = rest_;
-      rest_ = {};
-      return line;
+  // The next line; nothing once the file has ended.
+  Result<std::optional<std::string>> next() {
+    using R = Result<std::optional<std::string>>;
+    std::string line;
+    bool started = false;
+    for (;;) {
+      if (start_ == end_) {
+        const Result<std::size_t> got = file_.read(buffer_.data(), buffer_.size());
+        if (!got) return R::failure(got.error());
+        if (*got == 0) return started ? R(std::move(line)) : R(std::nullopt);
+        start_ = 0;
+        end_ = *got;
+      }
+      if (skipLineFeed_) {  // the LF of a CR LF that ended the last line
+        skipLineFeed_ = false;
+        if (buffer_[start_] == '\n') ++start_;
+        continue;
+      }
+      started = true;
+      const std::string_view chunk(buffer_.data() + start_, end_ - start_);
+      const std::size_t lineEnd = chunk.find_first_of("\r\n");
+      line.append(chunk.substr(0, lineEnd));
+      if (line.size() > kMaxLineLength) {
+        return R::failure("a line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+      }
+      if (lineEnd == std::string_view::npos) {
+        start_ = end_;
+        continue;
+      }
+      skipLineFeed_ = chunk[lineEnd] == '\r';
+      start_ += lineEnd + 1;
+      return R(std::move(line));
     }
-    const std::string_view line = rest_.substr(0, end);
-    const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
-    rest_.remove_prefix(end + (crLf ? 2 : 1));
-    return line;
+  }
+
+ private:
+  DataFileReader& file_;
+  std::array<char, kReadChunk> buffer_{};
+  std::size_t start_ = 0;
+  std::size_t end_ = 0;
+  bool skipLineFeed_ = false;
+};
+
+class ContentReader final : public DataFileReader {
+ public:
+  explicit ContentReader(std::string_view content) : rest_(content) {}
+  Result<std::size_t> read(char* into, std::size_t length) override {
+    const std::size_t n = std::min(length, rest_.size());
+    std::copy_n(rest_.data(), n, into);
+    rest_.remove_prefix(n);
+    return n;
   }
 
  private:
   std::string_view rest_;
 };
 
-std::string withReason(std::string what, int error) {
-  if (error != 0) {
-    what += ": ";
-    what += std::strerror(error);
-  }
-  return what;
+std::string exportFailureMessage(const std::string& path, const std::string& reason) {
+  return "Your team data could not be saved to \"" + path + "\": " + reason + ".";
 }
 
 }  // namespace
+
+DataFiles& diskDataFiles() {
+  static DiskDataFiles files;
+  return files;
+}
 
 std::string exportTeamData(const GridTexts& texts) {
   std::string out;
@@ -54,16 +208,17 @@ std::string exportTeamData(const GridTexts& texts) {
   return out;
 }
 
-GridTexts importTeamData(std::string_view content) {
+Result<GridTexts> importTeamData(DataFileReader& file) {
   GridTexts texts{};
-  LineReader lines(content);
+  LineReader lines(file);
   std::string pending;  // deliberately kept across line ends
   for (int row = 0; row < kRows; ++row) {
-    const std::optional<std::string_view> line = lines.next();
-    if (!line) break;
+    const Result<std::optional<std::string>> line = lines.next();
+    if (!line) return Result<GridTexts>::failure(line.error());
+    if (!*line) break;
     const auto& order = fieldColumns(row);
     int field = 0;
-    for (char c : *line) {
+    for (char c : **line) {
       if (c != ',') {
         pending += c;
         continue;
@@ -76,32 +231,32 @@ GridTexts importTeamData(std::string_view content) {
   return texts;
 }
 
-Failure writeTeamDataFile(const std::string& path, const GridTexts& texts) {
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return withReason("Cannot open " + path + " for writing", errno);
-  const std::string content = exportTeamData(texts);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  const bool written = static_cast<bool>(out);
-  const int error = errno;
-  out.close();
-  if (!written || out.fail()) return withReason("Cannot write " + path, error);
-  return std::nullopt;
+Result<GridTexts> importTeamData(std::string_view content) {
+  ContentReader reader(content);
+  return importTeamData(reader);
 }
 
-Result<GridTexts> readTeamDataFile(const std::string& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Result<GridTexts>::failure(withReason("Cannot open " + path, errno));
-  std::string content;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+Failure writeTeamDataFile(const std::string& path, const GridTexts& texts, DataFiles& files) {
+  auto replacement = files.startReplacing(path);
+  if (!replacement) return replacement.error();
+  if (auto failed = (*replacement)->write(exportTeamData(texts))) return failed;
+  if (auto failed = (*replacement)->flush()) return failed;
+  return (*replacement)->commit();
+}
+
+void exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
+                DataFiles& files) {
+  if (const Failure failed = writeTeamDataFile(path, texts, files)) {
+    shower.messageBox(exportFailureMessage(path, *failed), kOkOnly, kEditorTitle);
+    return;
   }
-  // Reading a directory, for one, opens fine and only fails here.
-  if (in.bad()) return Result<GridTexts>::failure(withReason("Cannot read " + path, errno));
-  return importTeamData(content);
+  shower.messageBox("Your team data has been saved to " + path, kOkOnly, kEditorTitle);
+}
+
+Result<GridTexts> readTeamDataFile(const std::string& path, DataFiles& files) {
+  auto file = files.openForReading(path);
+  if (!file) return Result<GridTexts>::failure(file.error());
+  return importTeamData(**file);
 }
 
 }  // namespace zor

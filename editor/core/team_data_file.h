@@ -4,9 +4,12 @@
 // between the grid and the file; they never touch the ROM image.
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "codecs/message_shower.h"
 #include "editor/core/grid_texts.h"
 #include "editor/core/result.h"
 
@@ -23,23 +26,67 @@ inline constexpr const std::array<int, kColumns>& fieldColumns(int row) {
   return isBatterRow(row) ? kBatterFieldColumns : kPitcherFieldColumns;
 }
 
+// A longer line makes the whole file unreadable.
+inline constexpr std::size_t kMaxLineLength = 64 * 1024;
+// The import reads at most this much beyond the lines it uses.
+inline constexpr std::size_t kReadChunk = 4096;
+
+// A team data file open for reading; closed when the object goes.
+class DataFileReader {
+ public:
+  virtual ~DataFileReader() = default;
+  // Up to `length` bytes, going on from the last read; 0 once the file has ended.
+  virtual Result<std::size_t> read(char* into, std::size_t length) = 0;
+};
+
+// New contents for a file, written into a file of their own beside it and put in its
+// place by `commit`. Dropped before `commit`, it takes its file away again, and the old
+// file stays as it was.
+class DataFileReplacement {
+ public:
+  virtual ~DataFileReplacement() = default;
+  virtual Failure write(std::string_view bytes) = 0;  // all of them, or fails
+  virtual Failure flush() = 0;                        // every written byte on the disk
+  virtual Failure commit() = 0;                       // renames the new file over the old
+};
+
+// The file system as the team data file uses it; tests wrap it to make a step fail.
+class DataFiles {
+ public:
+  virtual ~DataFiles() = default;
+  // An existing regular file, opened without blocking; a device, pipe or folder is refused.
+  virtual Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) = 0;
+  // Refuses a `path` that exists and is not a regular file; otherwise starts its
+  // replacement in the same folder (the folder of the file a link points to).
+  virtual Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) = 0;
+};
+
+// The files on disk.
+DataFiles& diskDataFiles();
+
 // The file's contents: 25 lines, each field followed by ",", each line by CR LF.
 // Texts are written byte for byte as the cells hold them.
 std::string exportTeamData(const GridTexts& texts);
 
-// Reads file contents into an empty grid. A "," ends a field; fields after the
-// 14th are dropped. Text after a line's last comma is not lost at the line end
-// but begins the next row's first field (after line 25 it is dropped). A line
-// ends at CR LF, a CR alone or a LF alone; a last line without a line end still
-// counts. Rows without a line stay empty; lines after the 25th are not read.
-GridTexts importTeamData(std::string_view content);
+// Reads lines into an empty grid. A "," ends a field; fields after the 14th are
+// dropped. Text after a line's last comma is not lost at the line end but begins the
+// next row's first field (after line 25 it is dropped). A line ends at CR LF, a CR
+// alone or a LF alone; a last line without a line end still counts. Rows without a
+// line stay empty; nothing after the 25th line is read. A read error or a line longer
+// than kMaxLineLength fails the whole import.
+Result<GridTexts> importTeamData(DataFileReader& file);
+Result<GridTexts> importTeamData(std::string_view content);
 
-// Creates or replaces the file. On failure the reason is returned; whatever was
-// written before the failure stays in the file.
-Failure writeTeamDataFile(const std::string& path, const GridTexts& texts);
+// Replaces the file's contents as a whole: on failure the reason is returned and a file
+// that stood at `path` is left as it was.
+Failure writeTeamDataFile(const std::string& path, const GridTexts& texts,
+                          DataFiles& files = diskDataFiles());
 
-// Reads and imports the file. A file that cannot be opened or read gives a
-// failure, and the caller keeps its grid as it is.
-Result<GridTexts> readTeamDataFile(const std::string& path);
+// The export as the user sees it: writes the file, then confirms, or says why not.
+void exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
+                DataFiles& files = diskDataFiles());
+
+// Reads and imports the file. On failure the caller keeps its grid as it is.
+Result<GridTexts> readTeamDataFile(const std::string& path, DataFiles& files = diskDataFiles());
 
 }  // namespace zor

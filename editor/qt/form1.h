@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/core/grid_texts.h"
@@ -89,6 +90,8 @@ class Form1 : public QMainWindow {
   void buildPanels(QWidget* client);
   void buildHelpPanel(QWidget* client);
   void buildTabOrder();
+  std::optional<std::string> romDialog();
+  std::optional<std::string> teamDataDialog(bool save, const char* title);
   void checkChosenImage(const std::string& path, bool atStartUp);
   void stanceCellGotFocus(int column, int row);
   void pictureClicked(int column, const std::string& code);
@@ -97,6 +100,9 @@ class Form1 : public QMainWindow {
   Services* services_;
 
   std::string romPath_;
+  // Each kind of file dialog offers the name chosen last in a dialog of its kind.
+  std::string romFileName_;
+  std::string teamDataFileName_;
   std::int64_t teambase_ = 0;
   int stancerow_ = 0;
   int boxrow_ = 0;

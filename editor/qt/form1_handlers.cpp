@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <filesystem>
+#include <system_error>
 
 #include "codecs/code_text.h"
 #include "editor/core/rom_image.h"
@@ -26,18 +28,41 @@ constexpr const char* kRomDialogTitle = "Open Vandrel Jr. Baseball Rom";
 constexpr const char* kCheckTitle = "ZOR Editor";
 constexpr const char* kTeamDataFilter = "ZOR Team Data File (*.txt)|*.txt";
 
+// A name that a team data dialog must not offer: an Enter and a Yes would overwrite the
+// image with 25 lines of text.
+bool isImageName(const std::string& name, const std::string& romPath) {
+  if (asciiUpper(std::filesystem::path(name).extension().string()) == ".SMC") return true;
+  if (romPath.empty()) return false;
+  std::error_code unknown;
+  return name == romPath || std::filesystem::equivalent(name, romPath, unknown);
+}
+
 }  // namespace
+
+std::optional<std::string> Form1::romDialog() {
+  auto chosen = services_->openFileDialog(kRomFilter, kRomDialogTitle, romFileName_);
+  if (chosen) romFileName_ = *chosen;
+  return chosen;
+}
+
+std::optional<std::string> Form1::teamDataDialog(bool save, const char* title) {
+  const std::string offered = isImageName(teamDataFileName_, romPath_) ? "" : teamDataFileName_;
+  auto chosen = save ? services_->saveFileDialog(kTeamDataFilter, title, offered)
+                     : services_->openFileDialog(kTeamDataFilter, title, offered);
+  if (chosen) teamDataFileName_ = *chosen;
+  return chosen;
+}
 
 // --- the ROM image ----------------------------------------------------------
 
 void Form1::Form_Load() {
   // A Cancel here leaves the file name empty, and the check of no file fails.
-  const std::string chosen = services_->openFileDialog(kRomFilter, kRomDialogTitle).value_or("");
+  const std::string chosen = romDialog().value_or("");
   checkChosenImage(chosen, true);
 }
 
 void Form1::mnuOpen_Click() {
-  const auto chosen = services_->openFileDialog(kRomFilter, kRomDialogTitle);
+  const auto chosen = romDialog();
   if (!chosen) return;
   checkChosenImage(*chosen, false);
 }
@@ -104,14 +129,13 @@ void Form1::cellGotFocus(int column, int row) {
 // --- team data file ---------------------------------------------------------
 
 void Form1::mnuExport_Click() {
-  const auto chosen = services_->saveFileDialog(kTeamDataFilter, "Save Vandrel Jr. Baseball Team Data");
+  const auto chosen = teamDataDialog(true, "Save Vandrel Jr. Baseball Team Data");
   if (!chosen) return;
-  if (writeTeamDataFile(*chosen, gridTexts())) return;  // the export ends without its confirmation
-  services_->messageBox("Your team data has been saved to " + *chosen, kOkOnly, kEditorTitle);
+  exportTeam(*chosen, gridTexts(), *services_);
 }
 
 void Form1::mnuImport_Click() {
-  const auto chosen = services_->openFileDialog(kTeamDataFilter, "Open Vandrel Jr. Baseball Team Data");
+  const auto chosen = teamDataDialog(false, "Open Vandrel Jr. Baseball Team Data");
   if (!chosen) return;
   const Result<GridTexts> imported = readTeamDataFile(*chosen);
   if (!imported) return;  // the grid keeps its texts

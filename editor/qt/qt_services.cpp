@@ -46,25 +46,27 @@ int QtServices::messageBox(const std::string& text, int buttons, const std::stri
 }
 
 std::optional<std::string> QtServices::fileDialog(bool save, const std::string& filter,
-                                                  const std::string& title) {
+                                                  const std::string& title,
+                                                  const std::string& fileName) {
   QFileDialog dialog(dialogParent(), QString::fromStdString(title), QString(), qtFilter(filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+  if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  fileName_ = dialog.selectedFiles().constFirst();
-  return fileName_.toStdString();
+  return dialog.selectedFiles().constFirst().toStdString();
 }
 
 std::optional<std::string> QtServices::openFileDialog(const std::string& filter,
-                                                      const std::string& title) {
-  return fileDialog(false, filter, title);
+                                                      const std::string& title,
+                                                      const std::string& fileName) {
+  return fileDialog(false, filter, title, fileName);
 }
 
 std::optional<std::string> QtServices::saveFileDialog(const std::string& filter,
-                                                      const std::string& title) {
-  return fileDialog(true, filter, title);
+                                                      const std::string& title,
+                                                      const std::string& fileName) {
+  return fileDialog(true, filter, title, fileName);
 }
 
 void QtServices::setOuterWidthTwips(int twips) {

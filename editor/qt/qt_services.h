@@ -16,21 +16,20 @@ class QtServices : public Services {
   explicit QtServices(QWidget* window) : window_(window) {}
 
   int messageBox(const std::string& text, int buttons, const std::string& title) override;
-  std::optional<std::string> openFileDialog(const std::string& filter,
-                                            const std::string& title) override;
-  std::optional<std::string> saveFileDialog(const std::string& filter,
-                                            const std::string& title) override;
+  std::optional<std::string> openFileDialog(const std::string& filter, const std::string& title,
+                                            const std::string& fileName) override;
+  std::optional<std::string> saveFileDialog(const std::string& filter, const std::string& title,
+                                            const std::string& fileName) override;
   void setOuterWidthTwips(int twips) override;
   void setStaysOnTop(bool onTop) override;
   void endProgram() override;
 
  private:
   std::optional<std::string> fileDialog(bool save, const std::string& filter,
-                                        const std::string& title);
+                                        const std::string& title, const std::string& fileName);
   QWidget* dialogParent() const;
 
   QWidget* window_;
-  QString fileName_;  // offered again by the next dialog
 };
 
 }  // namespace zor::qt

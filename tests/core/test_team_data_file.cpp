@@ -1,13 +1,25 @@
 #include "editor/core/team_data_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/recording_shower.h"
 
 namespace zor {
 namespace {
@@ -40,6 +52,12 @@ GridTexts sampleGrid() {
   cell(texts, 16, col::kName) = " spaced ";
   cell(texts, 18, col::kAverage) = "3.4'";
   return texts;
+}
+
+GridTexts imported(std::string_view content) {
+  const Result<GridTexts> read = importTeamData(content);
+  EXPECT_TRUE(read.ok()) << read.error();
+  return read.ok() ? *read : GridTexts{};
 }
 
 std::string line(const std::vector<std::string>& fields) {
@@ -78,7 +96,7 @@ TEST(TeamDataExport, KeepsTheBytesOfEveryText) {
 
 TEST(TeamDataImport, ReadsBackEveryCellOfAnExport) {
   const GridTexts texts = sampleGrid();
-  EXPECT_EQ(importTeamData(exportTeamData(texts)), texts);
+  EXPECT_EQ(imported(exportTeamData(texts)), texts);
 }
 
 TEST(TeamDataImport, FileOfTwentyFourLinesLeavesTheLastRowEmpty) {
@@ -88,7 +106,7 @@ TEST(TeamDataImport, FileOfTwentyFourLinesLeavesTheLastRowEmpty) {
 
   GridTexts expected = texts;
   expected[24] = {};
-  EXPECT_EQ(importTeamData(content), expected);
+  EXPECT_EQ(imported(content), expected);
 }
 
 struct Placed {
@@ -110,7 +128,7 @@ class TeamDataImportCases : public ::testing::TestWithParam<ImportCase> {};
 TEST_P(TeamDataImportCases, FillsExactlyTheseCells) {
   GridTexts expected{};
   for (const Placed& p : GetParam().cells) cell(expected, p.row, p.column) = p.text;
-  EXPECT_EQ(importTeamData(GetParam().content), expected);
+  EXPECT_EQ(imported(GetParam().content), expected);
 }
 
 const std::string kFifteenEmptyLines = repeatLines("\r\n", 15);
@@ -165,19 +183,98 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"LineFeedThenCarriageReturnAreTwoEnds", "a,\n\rb,",
                    {{0, 1, "a"}, {2, 1, "b"}}},
         ImportCase{"LastLineWithoutLineEnd", "a,\r\nb,c,",
-                   {{0, 1, "a"}, {1, 1, "b"}, {1, 2, "c"}}}),
+                   {{0, 1, "a"}, {1, 1, "b"}, {1, 2, "c"}}},
+        // The CR closes one read of the file and its LF opens the next.
+        ImportCase{"CarriageReturnAndLineFeedInTwoReads",
+                   std::string(kReadChunk - 2, 'a') + ",\r\nb,\r\n",
+                   {{0, 1, std::string(kReadChunk - 2, 'a')}, {1, 1, "b"}}},
+        ImportCase{"LineAtTheLengthLimit", std::string(kMaxLineLength - 1, 'a') + ",\r\nb,",
+                   {{0, 1, std::string(kMaxLineLength - 1, 'a')}, {1, 1, "b"}}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
+
+TEST(TeamDataImport, ALineOverTheLengthLimitMakesTheFileUnreadable) {
+  const std::string tooLong(kMaxLineLength + 1, 'a');
+  for (const std::string& content : {tooLong, tooLong + ",\r\n", repeatLines("\r\n", 24) + tooLong}) {
+    const Result<GridTexts> read = importTeamData(content);
+    EXPECT_FALSE(read.ok()) << content.size() << " bytes";
+  }
+}
+
+// The files on disk, with the bytes read counted and one step of an export made to fail.
+class ScriptedDataFiles final : public DataFiles {
+ public:
+  enum class Step { None, Write, Flush, Commit };
+  Step failing = Step::None;
+  std::string reason;
+  std::size_t bytesRead = 0;
+
+  Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) override {
+    auto file = diskDataFiles().openForReading(path);
+    if (!file) return file;
+    return Result<std::unique_ptr<DataFileReader>>(
+        std::make_unique<CountingReader>(std::move(*file), bytesRead));
+  }
+
+  Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) override {
+    auto replacement = diskDataFiles().startReplacing(path);
+    if (!replacement) return replacement;
+    return Result<std::unique_ptr<DataFileReplacement>>(
+        std::make_unique<FailingReplacement>(std::move(*replacement), *this));
+  }
+
+ private:
+  class CountingReader final : public DataFileReader {
+   public:
+    CountingReader(std::unique_ptr<DataFileReader> file, std::size_t& count)
+        : file_(std::move(file)), count_(count) {}
+    Result<std::size_t> read(char* into, std::size_t length) override {
+      const Result<std::size_t> got = file_->read(into, length);
+      if (got) count_ += *got;
+      return got;
+    }
+
+   private:
+    std::unique_ptr<DataFileReader> file_;
+    std::size_t& count_;
+  };
+
+  class FailingReplacement final : public DataFileReplacement {
+   public:
+    FailingReplacement(std::unique_ptr<DataFileReplacement> real, const ScriptedDataFiles& script)
+        : real_(std::move(real)), script_(script) {}
+    Failure write(std::string_view bytes) override {
+      if (script_.failing != Step::Write) return real_->write(bytes);
+      (void)real_->write(bytes.substr(0, bytes.size() / 2));  // the disk fills up half way
+      return script_.reason;
+    }
+    Failure flush() override { return script_.failing == Step::Flush ? script_.reason : real_->flush(); }
+    Failure commit() override {
+      return script_.failing == Step::Commit ? script_.reason : real_->commit();
+    }
+
+   private:
+    std::unique_ptr<DataFileReplacement> real_;
+    const ScriptedDataFiles& script_;
+  };
+};
+
+// A folder of its own for each test.
 class TeamDataFileIo : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("team_data_file_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("team_data_file_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    setImmutable(false);
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -186,18 +283,74 @@ class TeamDataFileIo : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
+  // What stands at `where`, and for the test's folder every name in it.
+  std::string describe(const std::string& where) const {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(where, ec);
+    if (status.type() == fs::file_type::regular) return "file " + bytesOf(where);
+    if (status.type() == fs::file_type::directory) {
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(where, ec)) names.push_back(entry.path().filename());
+      std::sort(names.begin(), names.end());
+      std::string out = "folder";
+      for (const std::string& n : names) out += " " + n;
+      return out;
+    }
+    return "type " + std::to_string(static_cast<int>(status.type()));
+  }
+
+  // Makes the folder refuse new files: permission bits do not stop root, the immutable
+  // flag does. Gives the reason the system then gives, or nothing where neither works.
+  std::optional<std::string> lockFolder() {
+    if (::geteuid() == 0) {
+      setImmutable(true);
+    } else {
+      fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const std::string probe = path("probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return std::nullopt;
+    }
+    return std::strerror(errno);
+  }
+
   fs::path dir_;
+  ScriptedDataFiles files_;
+
+ private:
+  void setImmutable(bool on) {
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  }
 };
 
-TEST_F(TeamDataFileIo, WriteReplacesALongerFileAndReadsBack) {
+TEST_F(TeamDataFileIo, ExportReplacesTheFileALinkPointsToKeepingItsModeAndReadsBack) {
   const std::string file = path("team.txt");
   std::ofstream(file, std::ios::binary) << std::string(2000, 'x');
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("team.txt", path("link.txt"));
 
   const GridTexts texts = sampleGrid();
-  ASSERT_EQ(writeTeamDataFile(file, texts), std::nullopt);
+  testing::RecordingShower shower;
+  exportTeam(path("link.txt"), texts, shower);
+  EXPECT_EQ(shower.shown, (std::vector<testing::ShownMessage>{
+                              {"Your team data has been saved to " + path("link.txt"), kOkOnly, "ZOR EDITOR"}}));
   EXPECT_EQ(bytesOf(file), exportTeamData(texts));
+  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(describe(dir_.string()), "folder link.txt team.txt") << "no file of the export is left";
 
-  const Result<GridTexts> read = readTeamDataFile(file);
+  const Result<GridTexts> read = readTeamDataFile(path("link.txt"));
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(*read, texts);
 }
@@ -212,22 +365,146 @@ TEST_F(TeamDataFileIo, ReadsAFileWrittenWithLineFeedsOnly) {
   EXPECT_EQ(cell(*read, 1, col::kName), "c");
 }
 
-TEST_F(TeamDataFileIo, WriteFailsWhereNoFileCanBeMade) {
-  for (const std::string& target : {dir_.string(), path("missing/team.txt")}) {
-    const Failure failure = writeTeamDataFile(target, sampleGrid());
-    ASSERT_TRUE(failure.has_value()) << target;
-    EXPECT_NE(failure->find(target), std::string::npos) << *failure;
+// --- import of whatever the user picks ----------------------------------------
+
+struct FileImportCase {
+  const char* name;
+  std::function<std::string(TeamDataFileIo&)> pick;  // makes what is picked, gives its path
+  bool readsTheTeam;          // else the import fails and the grid keeps its texts
+  std::size_t mostBytesRead;
+};
+
+void PrintTo(const FileImportCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kTeamLines = exportTeamData(sampleGrid());
+
+class TeamDataFileImport : public TeamDataFileIo,
+                           public ::testing::WithParamInterface<FileImportCase> {};
+
+TEST_P(TeamDataFileImport, ReadsOnlyWhatItUses) {
+  const std::string picked = GetParam().pick(*this);
+  const Result<GridTexts> read = readTeamDataFile(picked, files_);
+  if (GetParam().readsTheTeam) {
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, sampleGrid());
+  } else {
+    EXPECT_FALSE(read.ok());
   }
-  EXPECT_FALSE(fs::exists(path("missing")));
+  EXPECT_LE(files_.bytesRead, GetParam().mostBytesRead);
 }
 
-TEST_F(TeamDataFileIo, ReadFailsForAMissingFileOrADirectory) {
-  for (const std::string& target : {path("absent.txt"), dir_.string()}) {
-    const Result<GridTexts> read = readTeamDataFile(target);
-    EXPECT_FALSE(read.ok()) << target;
-    EXPECT_FALSE(read.error().empty()) << target;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Picks, TeamDataFileImport,
+    ::testing::Values(
+        FileImportCase{"EndlessDevice", [](TeamDataFileIo&) { return std::string("/dev/zero"); },
+                       false, 0},
+        FileImportCase{"RandomDevice", [](TeamDataFileIo&) { return std::string("/dev/urandom"); },
+                       false, 0},
+        FileImportCase{"PipeWithoutWriter",
+                       [](TeamDataFileIo& t) {
+                         EXPECT_EQ(::mkfifo(t.path("pipe.txt").c_str(), 0600), 0);
+                         return t.path("pipe.txt");
+                       },
+                       false, 0},
+        FileImportCase{"Folder", [](TeamDataFileIo& t) { return t.dir_.string(); }, false, 0},
+        FileImportCase{"MissingFile", [](TeamDataFileIo& t) { return t.path("absent.txt"); },
+                       false, 0},
+        FileImportCase{"LineOf100KiB",
+                       [](TeamDataFileIo& t) {
+                         std::ofstream(t.path("long.txt"), std::ios::binary)
+                             << std::string(100 * 1024, 'x') << ",\r\n" << kTeamLines;
+                         return t.path("long.txt");
+                       },
+                       false, kMaxLineLength + kReadChunk},
+        FileImportCase{"TwentyFiveLinesAndAGigabyteTail",
+                       [](TeamDataFileIo& t) {
+                         std::ofstream(t.path("tail.txt"), std::ios::binary) << kTeamLines;
+                         fs::resize_file(t.path("tail.txt"), std::uintmax_t{1} << 30);
+                         return t.path("tail.txt");
+                       },
+                       true, kTeamLines.size() + kReadChunk - 1}),
+    [](const ::testing::TestParamInfo<FileImportCase>& info) { return std::string(info.param.name); });
+
+// --- export failures ----------------------------------------------------------
+
+struct ExportTarget {
+  std::string path;
+  std::string reason;  // as the message gives it
+};
+
+struct ExportFailureCase {
+  const char* name;
+  // Prepares the failure next to team.txt, which holds an earlier export.
+  std::function<std::optional<ExportTarget>(TeamDataFileIo&)> prepare;  // nothing: not possible here
+};
+
+void PrintTo(const ExportFailureCase& c, std::ostream* os) { *os << c.name; }
+
+std::function<std::optional<ExportTarget>(TeamDataFileIo&)> injected(ScriptedDataFiles::Step step,
+                                                                     const char* reason) {
+  return [=](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+    t.files_.failing = step;
+    t.files_.reason = reason;
+    return ExportTarget{t.path("team.txt"), reason};
+  };
 }
+
+class TeamDataFileExportFailure : public TeamDataFileIo,
+                                  public ::testing::WithParamInterface<ExportFailureCase> {};
+
+TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
+  std::ofstream(path("team.txt"), std::ios::binary) << kTeamLines;
+  const std::optional<ExportTarget> target = GetParam().prepare(*this);
+  if (!target) GTEST_SKIP() << "this file system cannot make a folder refuse new files";
+  const std::string targetBefore = describe(target->path);
+  const std::string folderBefore = describe(dir_.string());
+
+  testing::RecordingShower shower;
+  exportTeam(target->path, labelledGrid(), shower, files_);
+
+  EXPECT_EQ(shower.shown, (std::vector<testing::ShownMessage>{
+                              {"Your team data could not be saved to \"" + target->path + "\": " +
+                                   target->reason + ".",
+                               kOkOnly, "ZOR EDITOR"}}));
+  EXPECT_EQ(describe(target->path), targetBefore);
+  EXPECT_EQ(describe(dir_.string()), folderBefore) << "no file of the export is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TeamDataFileExportFailure,
+    ::testing::Values(
+        ExportFailureCase{"FolderThatCannotBeWritten",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            const std::optional<std::string> reason = t.lockFolder();
+                            if (!reason) return std::nullopt;
+                            return ExportTarget{t.path("team.txt"), *reason};
+                          }},
+        ExportFailureCase{"FolderThatDoesNotExist",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            return ExportTarget{t.path("missing/team.txt"), std::strerror(ENOENT)};
+                          }},
+        ExportFailureCase{"TargetIsAPipe",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            EXPECT_EQ(::mkfifo(t.path("pipe.txt").c_str(), 0600), 0);
+                            return ExportTarget{t.path("pipe.txt"), "it is not a regular file"};
+                          }},
+        ExportFailureCase{"TargetIsAFolder",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            fs::create_directory(t.path("folder.txt"));
+                            std::ofstream(t.path("folder.txt/inside"), std::ios::binary) << "kept";
+                            return ExportTarget{t.path("folder.txt"), "it is not a regular file"};
+                          }},
+        ExportFailureCase{"TargetIsADevice",
+                          [](TeamDataFileIo&) -> std::optional<ExportTarget> {
+                            return ExportTarget{"/dev/full", "it is not a regular file"};
+                          }},
+        ExportFailureCase{"DiskFullWhileWriting",
+                          injected(ScriptedDataFiles::Step::Write, "No space left on device")},
+        ExportFailureCase{"FlushFails",
+                          injected(ScriptedDataFiles::Step::Flush, "Input/output error")},
+        ExportFailureCase{"RenameFails",
+                          injected(ScriptedDataFiles::Step::Commit, "Device or resource busy")}),
+    [](const ::testing::TestParamInfo<ExportFailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zor

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "editor/core/team_data_file.h"
 #include "editor/qt/grid_cell.h"
@@ -178,20 +179,71 @@ TEST_F(TeamDataFile, ExportThenImportGivesBackEveryCell) {
   EXPECT_EQ(window->title()->text(), QStringLiteral("NEW YORK METS")) << "the current team stays";
 }
 
-TEST_F(TeamDataFile, CancelAndFailuresLeaveGridAndFilesAlone) {
+TEST_F(TeamDataFile, CancelAndFailedImportsLeaveTheGridAloneWithoutAMessage) {
   startWithTeam();
   const GridTexts before = window->gridTexts();
+  ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
   services.messages.clear();
   services.dialogAnswers.push_back(std::nullopt);
   window->mnuExport_Click();
-  services.dialogAnswers.push_back(std::nullopt);
-  window->mnuImport_Click();
-  services.dialogAnswers.push_back(path("missing.txt"));
-  window->mnuImport_Click();
-  services.dialogAnswers.push_back(dir.path().toStdString());
-  window->mnuExport_Click();
+  for (const std::optional<std::string>& picked :
+       {std::optional<std::string>(), std::optional(path("missing.txt")), std::optional(path("pipe.txt")),
+        std::optional<std::string>("/dev/zero"), std::optional(dir.path().toStdString())}) {
+    services.dialogAnswers.push_back(picked);
+    window->mnuImport_Click();
+  }
   EXPECT_EQ(window->gridTexts(), before);
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(TeamDataFile, FailedExportSaysWhyInsteadOfConfirming) {
+  startWithTeam();
+  ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
+  services.messages.clear();
+  services.dialogAnswers.push_back(path("pipe.txt"));
+  window->mnuExport_Click();
+  EXPECT_EQ(services.messages,
+            (std::vector<Message>{{"Your team data could not be saved to \"" + path("pipe.txt") +
+                                       "\": it is not a regular file.",
+                                   kOkOnly, "ZOR EDITOR"}}));
+}
+
+// Each kind of dialog offers the name chosen last in its own kind; the team data dialogs
+// never offer an image, which an Enter and a Yes would overwrite with text.
+TEST_F(TeamDataFile, DialogsOfferTheLastNameOfTheirOwnKindAndNeverTheImage) {
+  const std::string image = validImage("game.smc");
+  const std::string otherImage = validImage("game.bin");
+  const std::string team = path("team.txt");
+  const std::string typed = path("typed.SMC");
+  startWith(image);
+  using Handler = void (qt::Form1::*)();
+  const struct {
+    Handler handler;
+    std::optional<std::string> answer;
+    std::string offered;
+  } steps[] = {
+      {&qt::Form1::mnuExport_Click, std::nullopt, ""},
+      {&qt::Form1::mnuImport_Click, std::nullopt, ""},
+      {&qt::Form1::mnuOpen_Click, std::nullopt, image},
+      {&qt::Form1::mnuExport_Click, team, ""},
+      {&qt::Form1::mnuImport_Click, std::nullopt, team},
+      {&qt::Form1::mnuOpen_Click, std::nullopt, image},
+      {&qt::Form1::mnuImport_Click, typed, team},
+      {&qt::Form1::mnuExport_Click, std::nullopt, ""},
+      {&qt::Form1::mnuImport_Click, team, ""},
+      {&qt::Form1::mnuOpen_Click, otherImage, image},
+      {&qt::Form1::mnuImport_Click, otherImage, team},
+      {&qt::Form1::mnuExport_Click, std::nullopt, ""},
+      {&qt::Form1::mnuOpen_Click, std::nullopt, otherImage},
+  };
+  for (const auto& step : steps) {
+    services.dialogAnswers.push_back(step.answer);
+    (window.get()->*step.handler)();
+    EXPECT_EQ(services.dialogs.back().fileName, step.offered)
+        << "dialog " << services.dialogs.size() << ": " << services.dialogs.back().title;
+  }
+  EXPECT_EQ(window->romPath(), otherImage);
+  EXPECT_EQ(services.dialogs.front().fileName, "") << "the start-up dialog offers nothing";
 }
 
 TEST_F(TeamDataFile, ImportOfAShortFileFillsOnlyItsRows) {

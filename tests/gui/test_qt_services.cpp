@@ -1,7 +1,12 @@
 // The Qt side of the services: filters, the window's width and the on-top switch.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "editor/qt/metrics.h"
@@ -41,6 +46,37 @@ TEST(QtServices, OnTopSwitchKeepsPlaceAndSize) {
   services.setStaysOnTop(false);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(window.geometry(), before);
+}
+
+// Answers the file dialog that the next call shows: notes the file it offers, then
+// accepts or cancels it.
+void answerNextFileDialog(QStringList& offered, bool accept) {
+  QTimer::singleShot(0, [&offered, accept] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    offered = dialog->selectedFiles();
+    QDialog* asDialog = dialog;  // QFileDialog keeps accept() to itself
+    if (accept) asDialog->accept(); else asDialog->reject();
+  });
+}
+
+TEST(QtServices, FileDialogOffersTheGivenNameAndRemembersNothing) {
+  QTemporaryDir dir;
+  const QString team = dir.filePath(QStringLiteral("team.txt"));
+  QFile(team).open(QIODevice::WriteOnly);
+  QMainWindow window;
+  window.show();
+  qt::QtServices services(&window);
+  const std::string filter = "ZOR Team Data File (*.txt)|*.txt";
+
+  QStringList offered;
+  answerNextFileDialog(offered, true);
+  EXPECT_EQ(services.openFileDialog(filter, "Open", team.toStdString()), team.toStdString());
+  EXPECT_EQ(offered, QStringList{team});
+
+  answerNextFileDialog(offered, false);
+  EXPECT_EQ(services.openFileDialog(filter, "Open", ""), std::nullopt);
+  EXPECT_FALSE(offered.contains(team)) << offered.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/core/services.h"
@@ -22,6 +23,7 @@ struct DialogCall {
   bool save;
   std::string filter;
   std::string title;
+  std::string fileName;  // offered at first
 };
 
 class FakeServices : public Services {
@@ -49,19 +51,21 @@ class FakeServices : public Services {
     }
     return buttons == kYesNoQuestionDefaultNo ? kAnswerNo : kAnswerOk;
   }
-  std::optional<std::string> openFileDialog(const std::string& filter, const std::string& title) override {
-    return answer(false, filter, title);
+  std::optional<std::string> openFileDialog(const std::string& filter, const std::string& title,
+                                            const std::string& fileName) override {
+    return answer({false, filter, title, fileName});
   }
-  std::optional<std::string> saveFileDialog(const std::string& filter, const std::string& title) override {
-    return answer(true, filter, title);
+  std::optional<std::string> saveFileDialog(const std::string& filter, const std::string& title,
+                                            const std::string& fileName) override {
+    return answer({true, filter, title, fileName});
   }
   void setOuterWidthTwips(int twips) override { widths.push_back(twips); }
   void setStaysOnTop(bool top) override { onTop.push_back(top); }
   void endProgram() override { ++endProgramCalls; }
 
  private:
-  std::optional<std::string> answer(bool save, const std::string& filter, const std::string& title) {
-    dialogs.push_back({save, filter, title});
+  std::optional<std::string> answer(DialogCall call) {
+    dialogs.push_back(std::move(call));
     if (whileShown) whileShown();
     if (dialogAnswers.empty()) return std::nullopt;
     auto chosen = dialogAnswers.front();
