@@ -39,7 +39,7 @@ void GridCell::setProgramText(const QString& text) {
 void GridCell::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if (givesFocusBack(reason)) {
-    // The line edit treats the menu bar's return like a popup's: caret and selection stay.
+    // Told as a popup's return, the line edit keeps its caret and selection and selects nothing.
     QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
     QLineEdit::focusInEvent(&back);
     return;
@@ -51,7 +51,7 @@ void GridCell::focusInEvent(QFocusEvent* event) {
 
 void GridCell::focusOutEvent(QFocusEvent* event) {
   if (givesFocusBack(event->reason())) {
-    // Kept for the return: the line edit would drop the selection for the menu bar.
+    // Told as a popup's, for the line edit would drop the selection when the menu bar takes over.
     QFocusEvent away(QEvent::FocusOut, Qt::PopupFocusReason);
     QLineEdit::focusOutEvent(&away);
     return;
