@@ -156,24 +156,24 @@ void Form1::buildToolbar(QWidget* client) {
   // reach even at the narrow width.
   constexpr int kButtonSize = 23;
   constexpr int kPerRow = 14;
-  toolbar1_ = new QWidget(client);
+  toolbar1_ = new TeamToolbar(kPerRow, client);
   toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
   toolbar1_->setGeometry(0, 0, px(6645), px(720));
-  toolbar1_->setFocusPolicy(Qt::TabFocus);
   toolbar1_->hide();
   for (int i = 0; i < static_cast<int>(kTeams.size()); ++i) {
     const Team& team = kTeams[i];
     const QString key = QString::fromUtf8(team.key.data(), static_cast<qsizetype>(team.key.size()));
-    auto* button = new QToolButton(toolbar1_);
+    auto* button = new TeamButton(toolbar1_);
     button->setObjectName(QStringLiteral("Toolbar1:") + key);
     button->setProperty("key", key);
     button->setToolTip(key);
+    button->setAccessibleName(key);
     button->setIcon(QIcon(QStringLiteral(":/imagelist/%1.png").arg(team.icon, 2, 10, QLatin1Char('0'))));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(1 + (i % kPerRow) * kButtonSize, 1 + (i / kPerRow) * kButtonSize,
                         kButtonSize, kButtonSize);
+    toolbar1_->addButton(button);
     connect(button, &QToolButton::clicked, this, [this, key] { Toolbar1_ButtonClick(key); });
     teamButtons_[i] = button;
   }
@@ -307,7 +307,7 @@ GridTexts Form1::gridTexts() const {
 
 void Form1::setGridTexts(const GridTexts& texts) {
   for (int r = 0; r < kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) cell(r, c)->setText(QString::fromStdString(zor::cell(texts, r, c)));
+    for (int c = 1; c <= kColumns; ++c) cell(r, c)->setProgramText(QString::fromStdString(zor::cell(texts, r, c)));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

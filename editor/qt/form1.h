@@ -22,6 +22,7 @@ namespace zor::qt {
 
 class GridCell;
 class ClickablePicture;
+class TeamToolbar;
 class clsOnTop;
 
 class Form1 : public QMainWindow {
@@ -69,7 +70,7 @@ class Form1 : public QMainWindow {
   GridCell* cell(int row, int column) const { return cells_[row][column - 1]; }
   GridTexts gridTexts() const;
   void setGridTexts(const GridTexts& texts);
-  QWidget* toolbar() const { return toolbar1_; }
+  TeamToolbar* toolbar() const { return toolbar1_; }
   QToolButton* teamButton(int tableIndex) const { return teamButtons_[tableIndex]; }
   QFrame* frame(int number) const;  // Frame1 .. Frame5
   QLabel* title() const { return label4_[0]; }
@@ -107,7 +108,7 @@ class Form1 : public QMainWindow {
   int stancerow_ = 0;
   int boxrow_ = 0;
 
-  QWidget* toolbar1_ = nullptr;
+  TeamToolbar* toolbar1_ = nullptr;
   std::array<QToolButton*, 28> teamButtons_{};
   QFrame* frame1_ = nullptr;
   std::array<QLabel*, 29> label4_{};

@@ -81,7 +81,7 @@ void Form1::Text13_GotFocus(int row) { stanceCellGotFocus(13, row); }
 void Form1::Text14_GotFocus(int row) { stanceCellGotFocus(14, row); }
 
 void Form1::pictureClicked(int column, const std::string& code) {
-  cell(stancerow_, column)->setText(QString::fromStdString(code));
+  cell(stancerow_, column)->setProgramText(QString::fromStdString(code));
 }
 
 void Form1::Picture1_Click(int index) { pictureClicked(12, faceBodyCode(index)); }

@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace zor {
+class Services;
+}
+
 namespace zor::qt {
 
 class Form1;
@@ -16,7 +20,9 @@ class frmSplash : public QWidget {
   Q_OBJECT
  public:
   using MainWindowFactory = std::function<std::unique_ptr<Form1>()>;
-  explicit frmSplash(MainWindowFactory makeMainWindow);
+  // `services` ends the program when the splash is closed; when null the splash uses its
+  // own, on Qt.
+  explicit frmSplash(MainWindowFactory makeMainWindow, Services* services = nullptr);
   ~frmSplash() override;
 
   void Form_KeyPress(int keyAscii);
@@ -25,12 +31,15 @@ class frmSplash : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showMainWindow();
 
   MainWindowFactory makeMainWindow_;
+  std::unique_ptr<Services> ownServices_;
+  Services* services_;
   std::unique_ptr<Form1> form1_;
   QLabel* picture1_;
 };

@@ -4,10 +4,21 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace zor::qt {
+namespace {
+
+// The menu bar, a popup or another window takes the keyboard for a while and gives it back:
+// that is not a new focus.
+bool givesFocusBack(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         reason == Qt::MenuBarFocusReason;
+}
+
+}  // namespace
 
 GridCell::GridCell(int column, int row, QWidget* parent)
     : QLineEdit(parent), column_(column), row_(row) {
@@ -20,14 +31,32 @@ int GridCell::room() const {
   return typingLimit_ - static_cast<int>(text().size() - selectedText().size());
 }
 
+void GridCell::setProgramText(const QString& text) {
+  setText(text);
+  setCursorPosition(0);
+}
+
 void GridCell::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  // Coming back to the window, or out of a menu or message box, the cell only gets back
-  // the focus it had: that is not a new focus.
   const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (givesFocusBack(reason)) {
+    // Told as a popup's return, the line edit keeps its caret and selection and selects nothing.
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QLineEdit::focusInEvent(&back);
+    return;
+  }
+  QLineEdit::focusInEvent(event);
   focusedByMouse_ = reason == Qt::MouseFocusReason;
   emit gotFocus(column_, row_);
+}
+
+void GridCell::focusOutEvent(QFocusEvent* event) {
+  if (givesFocusBack(event->reason())) {
+    // Told as a popup's, for the line edit would drop the selection when the menu bar takes over.
+    QFocusEvent away(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&away);
+    return;
+  }
+  QLineEdit::focusOutEvent(event);
 }
 
 void GridCell::mousePressEvent(QMouseEvent* event) {
@@ -44,14 +73,29 @@ void GridCell::keyPressEvent(QKeyEvent* event) {
     pasteWithinLimit();
     return;
   }
+  // The line edit inserts the text of every key that is no Ctrl or Ctrl+Shift shortcut:
+  // with Alt or AltGr, a layout's own letters, a composed letter.
   const QString typed = event->text();
-  const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool shortcut = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  const bool inserts = !typed.isEmpty() && !shortcut && typed.at(0).category() != QChar::Other_Control;
   if (inserts && static_cast<int>(typed.size()) > room()) {
     event->accept();  // the box is full: the key is refused
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void GridCell::inputMethodEvent(QInputMethodEvent* event) {
+  // A dead key, a compose sequence or an input method commits its text here.
+  const int fits = std::max(0, room() + event->replacementLength());
+  if (event->commitString().size() <= fits) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent cut(event->preeditString(), event->attributes());
+  cut.setCommitString(event->commitString().left(fits), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&cut);
 }
 
 void GridCell::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,16 +1,23 @@
 // The roster grid: where cells stand, what they let the user type, the tab order,
 // select-all on focus and emptying the grid.
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
+#include <functional>
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include "editor/core/rom_layout.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
+#include "editor/qt/widgets.h"
 #include "tests/gui/support/editor_fixture.h"
+#include "tests/support/synthetic_rom.h"
 
 namespace zor::testing {
 namespace {
@@ -93,6 +100,54 @@ TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {
   EXPECT_EQ(number->text(), QStringLiteral("15")) << "still full at two characters";
 }
 
+// Keys with Alt, keys that the keyboard layout turns into other letters, and what an input
+// method or a dead key commits all meet the same limit as plain typing.
+TEST_F(Grid, EveryKeyboardRoadStopsAtTheLimit) {
+  enum Road { Key, Commit };
+  const struct {
+    const char* what;
+    int row, column;
+    const char* before;  // the cursor at its end, nothing selected
+    Road road;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString typed;
+    QString kept;
+  } cases[] = {
+      {"Alt+x on a full pitcher position", 15, 2, "CF", Key, Qt::Key_X, Qt::AltModifier, "x", "CF"},
+      {"Alt+a on a full name", 1, 1, "ABCDEFGHIJ", Key, Qt::Key_A, Qt::AltModifier, "a", "ABCDEFGHIJ"},
+      {"Ctrl+Alt+x (AltGr elsewhere)", 0, 4, "R", Key, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "R"},
+      {"a layout's accented letter", 0, 4, "R", Key, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"), "R"},
+      {"dead acute then e, committed", 0, 4, "R", Commit, {}, {}, QStringLiteral("\u00e9"), "R"},
+      {"commit on a full three-digit number", 2, 3, "150", Commit, {}, {}, "7", "150"},
+      {"commit cut to the room left", 3, 1, "AB", Commit, {}, {}, "CDEFGHIJKLMN", "ABCDEFGHIJ"},
+      {"commit with room", 15, 4, "R", Commit, {}, {}, QStringLiteral("\u00e9<"), QStringLiteral("R\u00e9<")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridCell* box = at(c.row, c.column);
+    box->setText(QString::fromLatin1(c.before));
+    box->setFocus();
+    box->end(false);
+    if (c.road == Key) {
+      QTest::sendKeyEvent(QTest::Click, box, c.key, c.typed, c.modifiers);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(c.typed);
+      QApplication::sendEvent(box, &commit);
+    }
+    EXPECT_EQ(box->text(), c.kept);
+  }
+
+  GridCell* hand = at(4, 4);
+  hand->setText(QStringLiteral("R"));
+  hand->selectAll();
+  QInputMethodEvent replace;
+  replace.setCommitString(QStringLiteral("L"));
+  QApplication::sendEvent(hand, &replace);
+  EXPECT_EQ(hand->text(), QStringLiteral("L")) << "a commit may replace the selection";
+}
+
 TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {
   GridCell* name = at(4, 1);
   name->setText(QStringLiteral("J.ORTIZ"));
@@ -106,6 +161,59 @@ TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {
   empty->setText(QString());
   empty->setFocus();
   EXPECT_FALSE(empty->hasSelectedText());
+}
+
+// The menu bar, a popup or another window takes the keyboard for a while and then gives it
+// back: the cell keeps its caret and selection, and its focus handler does not run again.
+TEST_F(Grid, GettingTheFocusBackIsNoNewFocus) {
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+  };
+  QWidget elsewhere;
+  const struct {
+    const char* what;
+    std::function<void()> steps;
+  } roads[] = {
+      {"Alt+F, Esc, Esc", [&] { press(Qt::Key_F, Qt::AltModifier); press(Qt::Key_Escape); press(Qt::Key_Escape); }},
+      {"Alt+F, Right, Esc, Esc",
+       [&] { press(Qt::Key_F, Qt::AltModifier); press(Qt::Key_Right); press(Qt::Key_Escape); press(Qt::Key_Escape); }},
+      {"Alt alone, twice", [&] { press(Qt::Key_Alt); press(Qt::Key_Alt); }},
+      {"Alt alone, then Esc", [&] { press(Qt::Key_Alt); press(Qt::Key_Escape); }},
+      {"F10, Esc", [&] { press(Qt::Key_F10); press(Qt::Key_Escape); }},
+      {"a context menu",
+       [&] {
+         QTimer::singleShot(0, [] { if (QWidget* popup = QApplication::activePopupWidget()) popup->close(); });
+         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2), QPoint(2, 2));
+         QApplication::sendEvent(QApplication::focusWidget(), &menu);
+         QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
+       }},
+      {"another window, then back",
+       [&] {
+         elsewhere.show();
+         QApplication::setActiveWindow(&elsewhere);
+         elsewhere.hide();
+         QApplication::setActiveWindow(window.get());
+       }},
+  };
+  GridCell* name = at(2, 1);
+  GridCell* stance = at(2, 13);
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.what);
+    name->setText(QStringLiteral("C.GARCIA"));
+    name->setFocus(Qt::MouseFocusReason);
+    name->setSelection(2, 3);
+    road.steps();
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("GAR")) << "neither all selected nor deselected";
+
+    stance->setFocus(Qt::TabFocusReason);
+    window->mnuMini_Click();
+    services.widths.clear();
+    road.steps();
+    EXPECT_EQ(QApplication::focusWidget(), stance);
+    EXPECT_TRUE(services.widths.empty()) << "the window stays narrow";
+  }
 }
 
 TEST_F(Grid, TabGoesThroughTheCellsInTheDesignedOrder) {
@@ -125,6 +233,40 @@ TEST_F(Grid, TabGoesThroughTheCellsInTheDesignedOrder) {
   at(15, 14)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), at(0, 1));
+}
+
+// After the program writes a cell, the cell shows the start of its text: a hand letter is
+// not scrolled away behind its "$" marker.
+TEST_F(Grid, ProgramTextShowsItsBeginning) {
+  auto firstNotAtStart = [&]() -> std::string {
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 1; c <= 14; ++c)
+        if (at(r, c)->cursorPosition() != 0) return at(r, c)->objectName().toStdString();
+    return "";
+  };
+  at(15, 4)->setFocus();
+  window->Toolbar1_ButtonClick(QStringLiteral("Cubs"));
+  EXPECT_EQ(firstNotAtStart(), "") << "team load";
+
+  std::string team;
+  for (int r = 0; r < kRows; ++r) {
+    std::string line = r == 0 ? "J.WIDETEXTS,$1F,150,$0C,$0A,10,10,10,$3205,199,255,$57,$5F,$1F,"
+                              : r == 15 ? "P.WIDE,$E0,3,R$03,1,1,50,1,$3205,1,1,0,0,0," : ",,,,,,,,,,,,,,";
+    team += line + "\r\n";
+  }
+  const std::string file = dir.filePath(QStringLiteral("wide.txt")).toStdString();
+  ASSERT_TRUE(writeFile(file, std::vector<std::uint8_t>(team.begin(), team.end())));
+  services.dialogAnswers.push_back(file);
+  window->mnuImport_Click();
+  EXPECT_EQ(at(15, 4)->text(), QStringLiteral("R$03"));
+  EXPECT_EQ(firstNotAtStart(), "") << "import";
+
+  at(6, 12)->setText(QStringLiteral("99"));
+  at(6, 12)->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(at(6, 12)->cursorPosition(), at(6, 12)->text().size()) << "the focus selected the whole text";
+  QTest::mouseClick(window->picture(1, 47), Qt::LeftButton);
+  EXPECT_EQ(at(6, 12)->text(), QStringLiteral("57"));
+  EXPECT_EQ(at(6, 12)->cursorPosition(), 0) << "picture click";
 }
 
 TEST_F(Grid, ClearboxesEmptiesEveryCellAndNothingElse) {
@@ -155,6 +297,48 @@ TEST_F(Toolbar, TwentyEightButtonsInTwoRowsAllInViewAtTheNarrowWidth) {
   }
   EXPECT_EQ(w.teamButton(13)->y(), w.teamButton(0)->y());
   EXPECT_GT(w.teamButton(14)->y(), w.teamButton(13)->y());
+}
+
+TEST_F(Toolbar, EveryButtonIsNamedByItsKeyForAssistiveTechnology) {
+  Form1& w = startWith(validImage());
+  for (int i = 0; i < 28; ++i) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.teamButton(i));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name).toStdString(), kTeams[i].key);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+  }
+}
+
+TEST_F(Toolbar, WithTheFocusArrowsChooseAButtonAndSpaceOrEnterClicksIt) {
+  Form1& w = startWith(validImage());
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.toolbar()->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(w.toolbar()->hasFocus());
+  EXPECT_EQ(w.toolbar()->current(), 0);
+  const struct {
+    Qt::Key key;
+    int current;        // the button shown as current afterwards
+    const char* title;  // the team loaded, or nothing
+  } steps[] = {
+      {Qt::Key_Right, 1, nullptr},  {Qt::Key_Right, 2, nullptr}, {Qt::Key_Return, 2, "BOSTON RED SOX"},
+      {Qt::Key_Down, 16, nullptr},  {Qt::Key_Left, 15, nullptr}, {Qt::Key_Space, 15, "MINNESOTA TWINS"},
+      {Qt::Key_Up, 1, nullptr},     {Qt::Key_Up, 15, nullptr},   {Qt::Key_Left, 14, nullptr},
+      {Qt::Key_Left, 13, nullptr},  {Qt::Key_Right, 14, nullptr}, {Qt::Key_Home, 0, nullptr},
+      {Qt::Key_Left, 27, nullptr},  {Qt::Key_Right, 0, nullptr}, {Qt::Key_End, 27, nullptr},
+      {Qt::Key_Enter, 27, "TORONTO BLUE JAYS"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    w.title()->clear();
+    QTest::keyClick(w.toolbar(), step.key);
+    EXPECT_EQ(w.toolbar()->current(), step.current);
+    EXPECT_EQ(w.title()->text().toStdString(), step.title ? step.title : "");
+    EXPECT_TRUE(w.toolbar()->hasFocus());
+  }
+  QTest::keyClick(w.toolbar(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.saveButton()) << "Tab still leaves the toolbar";
 }
 
 TEST_F(Toolbar, ClickShowsTheTeamTitleAndRemembersItsBase) {

@@ -8,6 +8,7 @@
 #include "editor/core/rom_layout.h"
 #include "editor/qt/frm_splash.h"
 #include "editor/qt/metrics.h"
+#include "editor/qt/widgets.h"
 #include "tests/gui/support/editor_fixture.h"
 #include "tests/support/synthetic_rom.h"
 
@@ -55,6 +56,51 @@ TEST_F(StartUp, SplashKeyLoadsTheMainWindowThenHidesTheSplash) {
   EXPECT_FALSE(services.dialogs[0].save);
   w.close();
   EXPECT_EQ(services.endProgramCalls, 1) << "closing the main window ends the program";
+}
+
+// Only a key that produces a character dismisses the splash; the texts are those the
+// keyboard gives on X11.
+TEST_F(StartUp, OnlyKeysThatProduceACharacterDismissTheSplash) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    bool dismisses;
+  } cases[] = {
+      {"letter", Qt::Key_A, "a", Qt::NoModifier, true},
+      {"capital", Qt::Key_A, "A", Qt::ShiftModifier, true},
+      {"digit", Qt::Key_7, "7", Qt::NoModifier, true},
+      {"space", Qt::Key_Space, " ", Qt::NoModifier, true},
+      {"Enter", Qt::Key_Return, "\r", Qt::NoModifier, true},
+      {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true},
+      {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, true},
+      {"Ctrl+letter", Qt::Key_A, "\x01", Qt::ControlModifier, true},
+      {"Delete", Qt::Key_Delete, "\x7f", Qt::NoModifier, false},
+      {"Alt+letter", Qt::Key_X, "x", Qt::AltModifier, false},
+      {"Alt+Shift+letter", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier, false},
+      {"F1", Qt::Key_F1, "", Qt::NoModifier, false},
+      {"arrow", Qt::Key_Left, "", Qt::NoModifier, false},
+      {"Home", Qt::Key_Home, "", Qt::NoModifier, false},
+      {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier, false},
+      {"Alt alone", Qt::Key_Alt, "", Qt::AltModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); }, &services);
+    splash.show();
+    QTest::sendKeyEvent(QTest::Click, &splash, c.key, QString::fromLatin1(c.text), c.modifiers);
+    EXPECT_EQ(splash.mainWindow() != nullptr, c.dismisses);
+    EXPECT_EQ(splash.isVisible(), !c.dismisses);
+  }
+}
+
+TEST_F(StartUp, ClosingTheSplashEndsTheProgram) {
+  qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); }, &services);
+  splash.show();
+  splash.close();  // as the window manager's close does (Alt+F4, a close button)
+  EXPECT_EQ(services.endProgramCalls, 1);
+  EXPECT_EQ(splash.mainWindow(), nullptr) << "no main window is loaded on the way out";
 }
 
 TEST_F(StartUp, ClickOnTheSplashPictureDismissesItToo) {
