@@ -28,6 +28,20 @@ QWidget* QtServices::dialogParent() const {
   return QApplication::activeWindow();
 }
 
+namespace {
+
+// Runs a modal dialog, then hands the keyboard back to the window it was shown over: without
+// a window manager nobody else would, and the menu shortcuts would stay dead.
+int execModal(QDialog& dialog) {
+  const int result = dialog.exec();
+  if (QWidget* parent = dialog.parentWidget(); parent && parent->isVisible()) {
+    parent->activateWindow();
+  }
+  return result;
+}
+
+}  // namespace
+
 int QtServices::messageBox(const std::string& text, int buttons, const std::string& title) {
   QMessageBox box(dialogParent());
   box.setWindowTitle(QString::fromStdString(title));
@@ -37,11 +51,11 @@ int QtServices::messageBox(const std::string& text, int buttons, const std::stri
     box.setIcon(QMessageBox::Question);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    return execModal(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
   }
   box.setIcon(buttons == kOkCritical ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  execModal(box);
   return kAnswerOk;
 }
 
@@ -53,7 +67,7 @@ std::optional<std::string> QtServices::fileDialog(bool save, const std::string& 
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
 }
 
