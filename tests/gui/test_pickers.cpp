@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QImage>
 #include <QTest>
+#include <set>
+#include <utility>
 
+#include "editor/core/stance_pickers.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
+#include "editor/qt/qt_services.h"
 #include "editor/qt/widgets.h"
 #include "tests/gui/support/editor_fixture.h"
 
@@ -95,8 +100,47 @@ TEST_F(Pickers, NarrowingMovesThePanelOutOfViewWithoutHidingIt) {
   EXPECT_FALSE(shown(3));
 }
 
+TEST_F(Pickers, NoPixelOfAPanelShowsAtTheNarrowWidth) {
+  const auto panelColumnsShown = [this] {
+    const QImage client = window->centralWidget()->grab().toImage();
+    std::set<int> columns;
+    for (int x = qt::px(6615); x < client.width(); ++x)
+      for (int y = 0; y < client.height(); ++y)
+        if (client.pixelColor(x, y) == qt::syscolor::kButtonShadow) columns.insert(x);
+    return columns;
+  };
+  // The offscreen platform gives a window a thin frame; without one the client area takes the
+  // whole outer width.
+  for (bool frameless : {false, true}) {
+    SCOPED_TRACE(frameless ? "without a frame" : "with a frame");
+    startWithTeam();
+    window->setWindowFlag(Qt::FramelessWindowHint, frameless);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    qt::QtServices screen(window.get());  // sizes the window as the program does
+
+    window->cellGotFocus(13, 2);
+    screen.setOuterWidthTwips(services.widths.back());
+    const std::set<int> wide = panelColumnsShown();
+    ASSERT_FALSE(wide.empty());
+    EXPECT_EQ(*wide.begin(), 444) << "the panel's left edge";
+    EXPECT_EQ(*wide.rbegin(), 660) << "the panel's right edge";
+
+    window->Toolbar1_ButtonClick(QStringLiteral("Reds"));
+    screen.setOuterWidthTwips(services.widths.back());
+    ASSERT_EQ(window->frameGeometry().width(), qt::px(qt::kNarrowWidthTwips));
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(panelColumnsShown(), std::set<int>{});
+
+    window->cellGotFocus(12, 2);
+    screen.setOuterWidthTwips(services.widths.back());
+    EXPECT_EQ(panelColumnsShown(), wide) << "the face panel, whole again";
+  }
+}
+
 TEST_F(Pickers, PicturesStandInTheirPanelPlacesWithTheirTooltips) {
-  EXPECT_EQ(window->frame(2)->geometry(), QRect(444, 4, 217, 625));
+  const QPoint panelCorner = window->frame(2)->mapTo(window->centralWidget(), QPoint(0, 0));
+  EXPECT_EQ(QRect(panelCorner, window->frame(2)->size()), QRect(444, 4, 217, 625));
   EXPECT_EQ(window->picture(1, 0)->geometry(), QRect(0, 48, 53, 49));
   EXPECT_EQ(window->picture(2, 47)->geometry(), QRect(156, 576, 53, 49));
   EXPECT_EQ(window->picture(3, 37)->geometry(), QRect(156, 96, 53, 49));
