@@ -152,5 +152,41 @@ TEST_F(Pickers, PicturesStandInTheirPanelPlacesWithTheirTooltips) {
   EXPECT_EQ(window->picture(3, 25)->pixmap().size(), QSize(52, 48));
 }
 
+// Three pairs of codes share a picture, each pair within one skin tone or one hair; every other
+// picture of the three panels is its own.
+TEST(Pictures, OnlyTheNamedPairsAreAlike) {
+  struct Picture {
+    std::string name;
+    QImage image;
+  };
+  std::vector<Picture> pictures;
+  const auto add = [&pictures](const char* folder, int index) {
+    const QString name = QStringLiteral("%1/%2").arg(QLatin1String(folder)).arg(index, 2, 10, QLatin1Char('0'));
+    const QImage image(QStringLiteral(":/%1.png").arg(name));
+    EXPECT_EQ(image.size(), QSize(52, 48)) << name.toStdString();
+    pictures.push_back({name.toStdString(), image.convertToFormat(QImage::Format_ARGB32)});
+  };
+  for (int k = 0; k < kFaceBodyPictureCount; ++k) add("faces", k);
+  for (int k = 0; k < kFaceBodyPictureCount; ++k) add("bodies", k);
+  for (int k : kLegsPictureIndices) add("legs", k);
+
+  std::set<std::pair<std::string, std::string>> alike;
+  for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t j = i + 1; j < pictures.size(); ++j)
+      if (pictures[i].image == pictures[j].image) alike.insert({pictures[i].name, pictures[j].name});
+  const std::set<std::pair<std::string, std::string>> named{
+      {"faces/24", "faces/25"}, {"faces/30", "faces/31"}, {"bodies/16", "bodies/17"}};
+  EXPECT_EQ(alike, named);
+  EXPECT_STREQ(bodyTooltip(16), bodyTooltip(17));
+}
+
+TEST(Pictures, SavePictureLetsTheButtonColourShowAroundIt) {
+  const QImage save(QStringLiteral(":/save_button.png"));
+  ASSERT_EQ(save.size(), QSize(72, 20));
+  for (QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 19), QPoint(71, 19)})
+    EXPECT_EQ(save.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+  EXPECT_EQ(save.pixelColor(10, 10).alpha(), 255) << "the diskette itself is opaque";
+}
+
 }  // namespace
 }  // namespace zor::testing
