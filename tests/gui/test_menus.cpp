@@ -117,6 +117,28 @@ TEST_F(Menus, HelpTextHoldsItsFortyThreeLinesAndOnlyADoubleClickClosesIt) {
   EXPECT_FALSE(helpShown());
 }
 
+TEST_F(Menus, HelpTextHasThePlatformColoursInItsGreyPanel) {
+  showActive();
+  window->mnuZORHELP_Click();
+  QPlainTextEdit* help = window->helpText();
+  const auto blankCorner = [help] {  // inside the page's margin
+    const QImage page = help->viewport()->grab().toImage();
+    return page.pixelColor(page.width() - 2, page.height() - 2).name();
+  };
+  EXPECT_EQ(window->frame(5)->palette().color(QPalette::Window), qt::syscolor::kAppWorkspace);
+
+  QPalette platform = QApplication::palette();
+  for (const auto& [base, text] : {std::pair{platform.color(QPalette::Base), platform.color(QPalette::Text)},
+                                   std::pair{QColor(0x10, 0x20, 0x30), QColor(0xF0, 0xE0, 0xD0)}}) {
+    platform.setColor(QPalette::Base, base);
+    platform.setColor(QPalette::Text, text);
+    QApplication::setPalette(platform);
+    EXPECT_EQ(help->palette().color(QPalette::Base).name(), base.name());
+    EXPECT_EQ(help->palette().color(QPalette::Text).name(), text.name());
+    EXPECT_EQ(blankCorner(), base.name());
+  }
+}
+
 TEST_F(Menus, QuitAsksAndEndsOnlyOnYes) {
   window->Toolbar1_ButtonClick(QStringLiteral("Braves"));
   window->cell(0, 1)->setText(QStringLiteral("X.UNSAVED"));
