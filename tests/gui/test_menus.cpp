@@ -127,15 +127,16 @@ TEST_F(Menus, HelpTextHasThePlatformColoursInItsGreyPanel) {
   };
   EXPECT_EQ(window->frame(5)->palette().color(QPalette::Window), qt::syscolor::kAppWorkspace);
 
-  QPalette platform = QApplication::palette();
-  for (const auto& [base, text] : {std::pair{platform.color(QPalette::Base), platform.color(QPalette::Text)},
-                                   std::pair{QColor(0x10, 0x20, 0x30), QColor(0xF0, 0xE0, 0xD0)}}) {
-    platform.setColor(QPalette::Base, base);
-    platform.setColor(QPalette::Text, text);
-    QApplication::setPalette(platform);
-    EXPECT_EQ(help->palette().color(QPalette::Base).name(), base.name());
-    EXPECT_EQ(help->palette().color(QPalette::Text).name(), text.name());
-    EXPECT_EQ(blankCorner(), base.name());
+  // As built, after a change of the platform's colours, and back.
+  const QPalette original = QApplication::palette();
+  QPalette changed = original;
+  changed.setColor(QPalette::Base, QColor(0x10, 0x20, 0x30));
+  changed.setColor(QPalette::Text, QColor(0xF0, 0xE0, 0xD0));
+  for (const QPalette& platform : {original, changed, original}) {
+    if (platform != QApplication::palette()) QApplication::setPalette(platform);
+    EXPECT_EQ(help->palette().color(QPalette::Base).name(), platform.color(QPalette::Base).name());
+    EXPECT_EQ(help->palette().color(QPalette::Text).name(), platform.color(QPalette::Text).name());
+    EXPECT_EQ(blankCorner(), platform.color(QPalette::Base).name());
   }
 }
 
