@@ -1456,10 +1456,11 @@ void drawDiskette(QPainter& p, int x, int y)
                 {'L', QColor(0x90, 0xA0, 0xC8)}});
 }
 
+// On a transparent background, so the button's own colour shows around the diskette and the word.
 QImage drawSaveButton()
 {
-    QImage image(72, 20, QImage::Format_RGB32);
-    image.fill(QColor(0xD4, 0xD0, 0xC8));
+    QImage image(72, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     drawDiskette(p, 3, 2);
     const PixelText style{2, false, 1};
@@ -1589,11 +1590,10 @@ bool drawAll(const QString& dir)
     for (const IconLook& look : kIcons)
         ok = save(drawIcon(look), QStringLiteral("%1/imagelist/%2.png").arg(dir).arg(look.entry, 2, 10, QLatin1Char('0'))) && ok;
 
-    // Two face pairs and one body pair are the same picture under two codes (the same low digit 2 and 6 on
-    // faces, 1 and 5 on bodies). The body pictures 27 and 44 share a stance but keep the hair of their rows.
+    // Three pairs of codes share a picture: faces "2" and "6", faces "32" and "36" (one skin tone each), and
+    // bodies "21" and "25" (both brown hair). Every other picture draws its own code.
     auto faceSource = [](int k) { return k == 25 ? 24 : k == 31 ? 30 : k; };
     auto bodySource = [](int k) { return k == 17 ? 16 : k; };
-    auto stanceOf = [](int k) { return k == 44 ? 27 : k; };
     auto lowDigit = [](int k) { return 4 * ((k % 12) % 2) + k / 12; };
     auto rowPair = [](int k) { return (k % 12) / 2; };
 
@@ -1601,7 +1601,7 @@ bool drawAll(const QString& dir)
         const int f = faceSource(k);
         ok = save(drawFace(rowPair(f), lowDigit(f)), QStringLiteral("%1/faces/%2.png").arg(dir).arg(k, 2, 10, QLatin1Char('0'))) && ok;
         const int b = bodySource(k);
-        ok = save(drawBody(rowPair(b), lowDigit(stanceOf(b))),
+        ok = save(drawBody(rowPair(b), lowDigit(b)),
                   QStringLiteral("%1/bodies/%2.png").arg(dir).arg(k, 2, 10, QLatin1Char('0'))) && ok;
     }
     for (size_t i = 0; i < kLegsIndices.size(); ++i)

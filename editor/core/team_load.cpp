@@ -42,20 +42,21 @@ std::string batterHandText(std::uint8_t byte) {
 
 // One rating: the nibble + 1, or "$" and the nibble's hex digit when it is above 9.
 std::string ratingText(char hexDigit) {
-  if (hexDigit >= '0' && hexDigit <= '9') return std::to_string(hexDigit - '0' + 1);
+  const int nibble = hexDigitValue(hexDigit);
+  if (nibble <= 9) return std::to_string(nibble + 1);
   return std::string("$") + hexDigit;
 }
 
-void putRatings(std::array<std::string, kColumns>& cells, int firstColumn, std::uint8_t byte) {
-  const std::string digits = hexByte(byte);
-  cells[firstColumn - 1] = ratingText(digits[0]);
-  cells[firstColumn] = ratingText(digits[1]);
+// Two ratings from the two hex digits of one rating byte, high nibble first.
+void putRatings(std::array<std::string, kColumns>& cells, int firstColumn, const std::string& batpowhex) {
+  cells[firstColumn - 1] = ratingText(batpowhex[0]);
+  cells[firstColumn] = ratingText(batpowhex[1]);
 }
 
-// "Fa": the byte's two nibbles read together as a decimal number, plus 1.
-std::string faText(std::uint8_t byte) {
-  const int tens = byte >> 4, units = byte & 0x0F;
-  if (tens > 9 || units > 9) return unknown(byte);
+// "Fa": the two hex digits read together as a decimal number, plus 1.
+std::string faText(const std::string& batpowhex2) {
+  const int tens = hexDigitValue(batpowhex2[0]), units = hexDigitValue(batpowhex2[1]);
+  if (tens > 9 || units > 9) return "$" + batpowhex2;
   return std::to_string(tens * 10 + units + 1);
 }
 
@@ -82,14 +83,16 @@ GridTexts decodeTeamBlock(Block block) {
     cells[col::kName - 1] = nameText(r);
     cells[col::kPosition - 1] = orUnknown(positionchange(r[rec::kPosition]), r[rec::kPosition]);
     cells[col::kNumber - 1] = countText(r[rec::kNumber]);
-    putRatings(cells, col::kRating1, r[rec::kRatings1]);
+    // One call converts both rating bytes: +11 for every row, +12 as ratings or "Fa".
+    const BatPowHex batpow = batpowchange(r[rec::kRatings1], r[rec::kRatings2]);
+    putRatings(cells, col::kRating1, batpow.batpowhex1);
     cells[col::kFace - 1] = codeText(r[rec::kFace]);
     cells[col::kBody - 1] = codeText(r[rec::kBody]);
     cells[col::kLegs - 1] = codeText(r[rec::kLegs]);
     cells[col::kCount10 - 1] = countText(r[rec::kHomeRuns]);  // losses on a pitcher row
     if (isBatterRow(row)) {
       cells[col::kHand - 1] = batterHandText(r[rec::kBatterHand]);
-      putRatings(cells, col::kRating3, r[rec::kRatings2]);
+      putRatings(cells, col::kRating3, batpow.batpowhex2);
       cells[col::kAverage - 1] = averageText(r[rec::kAverageLow], r[rec::kAverageHigh]);
       cells[col::kCount11 - 1] = countText(r[rec::kRunsBattedIn]);
     } else {
@@ -97,7 +100,7 @@ GridTexts decodeTeamBlock(Block block) {
       // Any hand byte below 0x10 is a right hand.
       cells[col::kHand - 1] = (r[rec::kPitcherHand] < 0x10 ? "R" : "L") +
                               orUnknown(pitthrowchange(throwStyle), throwStyle);
-      cells[col::kRating3 - 1] = faText(r[rec::kRatings2]);
+      cells[col::kRating3 - 1] = faText(batpow.batpowhex2);
       cells[col::kRating4 - 1] = countText(r[rec::kWins]);
       cells[col::kAverage - 1] = eraText(r[rec::kEraLow], r[rec::kEraHigh]);
       cells[col::kCount11 - 1] = countText(r[rec::kSaves]);

@@ -213,9 +213,10 @@ void Form1::buildGrid(QWidget* client) {
       header->setGeometry(twipsRect(place.left[kind], kind == 0 ? kBatterHeaderTop : kPitcherHeaderTop,
                                     place.width[kind], kHeaderHeight));
       header->setFont(arialBold(9));
-      header->setFrameShape(QFrame::Box);
       header->setAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
       paint(header, syscolor::kHighlight, kind == 0 ? &syscolor::kWindow : &syscolor::kCaptionText);
+      // A frame line would take the text's colour; one border colour serves both tables.
+      header->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }").arg(syscolor::kWindowFrame.name()));
       label4_[index] = header;
     }
     for (int row = 0; row < kRows; ++row) {
@@ -240,7 +241,7 @@ void Form1::buildHelpPanel(QWidget* client) {
   text15_ = new QPlainTextEdit(frame5_);
   text15_->setObjectName(QStringLiteral("Text15"));
   text15_->setGeometry(twipsRect(60, 60, 6495, 9375));
-  text15_->setPalette(QApplication::palette());  // the platform's own colours, not the panel's
+  usePlatformColours(text15_);  // not the panel's grey
   text15_->setReadOnly(true);
   text15_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text15_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

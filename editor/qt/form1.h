@@ -82,6 +82,7 @@ class Form1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -115,6 +116,7 @@ class Form1 : public QMainWindow {
   QLabel* label3_ = nullptr;
   QPushButton* command1_ = nullptr;
   std::array<std::array<GridCell*, kColumns>, kRows> cells_{};
+  QWidget* pictureArea_ = nullptr;          // holds the three panels, beside the grid
   std::array<QFrame*, 3> pictureFrames_{};  // Frame2 faces, Frame3 bodies, Frame4 legs
   std::array<std::array<ClickablePicture*, 48>, 3> pictures_{};
   QFrame* frame5_ = nullptr;

@@ -180,6 +180,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     Text15_DblClick();
     return true;
   }
+  if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp) usePlatformColours(text15_);
   if (event->type() == QEvent::ShortcutOverride) {
     // A text box would take Ctrl+A, Ctrl+E and the like for itself; the menu comes first.
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,6 +1,7 @@
 // The three picture panels beside the grid, and picking a stance code from them.
 #include <QFrame>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "editor/core/stance_pickers.h"
 #include "editor/qt/form1.h"
@@ -31,14 +32,20 @@ std::vector<int> pictureIndices(int panel) {
   return all;
 }
 
+// Where the three panels lie in the client area, one over the other.
+const QRect kPanelPlace = twipsRect(6660, 60, 3255, 9375);
+
 }  // namespace
 
 void Form1::buildPanels(QWidget* client) {
+  pictureArea_ = new QWidget(client);
+  pictureArea_->setObjectName(QStringLiteral("pictureArea"));
+  pictureArea_->setGeometry(kPanelPlace);
   for (int p = 0; p < 3; ++p) {
     const Panel& panel = kPanels[p];
-    auto* frame = new QFrame(client);
+    auto* frame = new QFrame(pictureArea_);
     frame->setObjectName(QString::fromLatin1(panel.frame));
-    frame->setGeometry(twipsRect(6660, 60, 3255, 9375));
+    frame->setGeometry(QRect(QPoint(0, 0), kPanelPlace.size()));
     paint(frame, syscolor::kButtonShadow);
     frame->hide();
     pictureFrames_[p] = frame;
@@ -66,6 +73,15 @@ void Form1::buildPanels(QWidget* client) {
       pictures_[p][k] = picture;
     }
   }
+}
+
+// The two outer widths leave room for a window frame. A thinner frame, or none, lets the client
+// area at the narrow width reach past the panels' left edge, so the panels are in view only
+// while the window is wider than that; whether a panel is shown stays as it was.
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const bool wide = centralWidget()->width() > px(kNarrowWidthTwips);
+  pictureArea_->resize(wide ? kPanelPlace.width() : 0, kPanelPlace.height());
 }
 
 void Form1::stanceCellGotFocus(int column, int row) {

@@ -1,6 +1,7 @@
 #pragma once
 // Twips and the Windows system colours that the window's design is given in.
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -25,6 +26,7 @@ namespace syscolor {
 inline const QColor kAppWorkspace{171, 171, 171};   // 12
 inline const QColor kHighlight{0, 120, 215};        // 13
 inline const QColor kWindow{255, 255, 255};         // 5
+inline const QColor kWindowFrame{0, 0, 0};          // 6
 inline const QColor kCaptionText{0, 0, 0};          // 9
 inline const QColor kInactiveBorder{244, 247, 252}; // 11
 inline const QColor kInfoBk{255, 255, 225};         // 24
@@ -42,6 +44,21 @@ inline void paint(QWidget* w, const QColor& background, const QColor* text = nul
   }
   w->setPalette(p);
   w->setAutoFillBackground(true);
+}
+
+// Gives `w` the application's colours as its own, every role set, so that its parent's colours
+// do not reach it.
+inline void usePlatformColours(QWidget* w) {
+  QPalette own = QApplication::palette();
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      if (role == QPalette::NoRole) continue;
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      own.setBrush(g, r, own.brush(g, r));
+    }
+  }
+  w->setPalette(own);
 }
 
 // Arial bold, the font of the grid and its captions.

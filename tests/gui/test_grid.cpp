@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "editor/core/rom_layout.h"
 #include "editor/qt/grid_cell.h"
@@ -59,6 +60,23 @@ TEST_F(Grid, SampleCellsStandWhereTheDesignPutsThem) {
   // The lowest row lies inside the client area.
   const QPoint bottom = at(24, 1)->mapTo(window->centralWidget(), QPoint(0, at(24, 1)->height()));
   EXPECT_LE(bottom.y(), 633);
+}
+
+TEST_F(Grid, HeadersShareOneBorderAndKeepTheirTextColours) {
+  std::set<std::string> borders;
+  for (int index = 1; index <= 28; ++index) {
+    QLabel* header = window->header(index);
+    SCOPED_TRACE(header->objectName().toStdString());
+    const QImage image = header->grab().toImage();
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (QPoint edge : {QPoint(0, 0), QPoint(right, bottom / 2), QPoint(right / 2, bottom), QPoint(0, bottom)})
+      borders.insert(image.pixelColor(edge).name().toStdString());
+    EXPECT_EQ(image.pixelColor(2, 2), qt::syscolor::kHighlight);
+    const bool batter = header->y() < qt::px(5400);
+    EXPECT_EQ(header->palette().color(header->foregroundRole()),
+              batter ? qt::syscolor::kWindow : qt::syscolor::kCaptionText);
+  }
+  EXPECT_EQ(borders, std::set<std::string>{qt::syscolor::kWindowFrame.name().toStdString()});
 }
 
 TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {

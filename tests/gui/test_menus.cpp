@@ -118,6 +118,29 @@ TEST_F(Menus, HelpTextHoldsItsFortyThreeLinesAndOnlyADoubleClickClosesIt) {
   EXPECT_FALSE(helpShown());
 }
 
+TEST_F(Menus, HelpTextHasThePlatformColoursInItsGreyPanel) {
+  showActive();
+  window->mnuZORHELP_Click();
+  QPlainTextEdit* help = window->helpText();
+  const auto blankCorner = [help] {  // inside the page's margin
+    const QImage page = help->viewport()->grab().toImage();
+    return page.pixelColor(page.width() - 2, page.height() - 2).name();
+  };
+  EXPECT_EQ(window->frame(5)->palette().color(QPalette::Window), qt::syscolor::kAppWorkspace);
+
+  // As built, after a change of the platform's colours, and back.
+  const QPalette original = QApplication::palette();
+  QPalette changed = original;
+  changed.setColor(QPalette::Base, QColor(0x10, 0x20, 0x30));
+  changed.setColor(QPalette::Text, QColor(0xF0, 0xE0, 0xD0));
+  for (const QPalette& platform : {original, changed, original}) {
+    if (platform != QApplication::palette()) QApplication::setPalette(platform);
+    EXPECT_EQ(help->palette().color(QPalette::Base).name(), platform.color(QPalette::Base).name());
+    EXPECT_EQ(help->palette().color(QPalette::Text).name(), platform.color(QPalette::Text).name());
+    EXPECT_EQ(blankCorner(), platform.color(QPalette::Base).name());
+  }
+}
+
 TEST_F(Menus, QuitAsksAndEndsOnlyOnYes) {
   window->Toolbar1_ButtonClick(QStringLiteral("Braves"));
   window->cell(0, 1)->setText(QStringLiteral("X.UNSAVED"));

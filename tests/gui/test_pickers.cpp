@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QImage>
 #include <QTest>
+#include <set>
+#include <utility>
 
+#include "editor/core/stance_pickers.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
+#include "editor/qt/qt_services.h"
 #include "editor/qt/widgets.h"
 #include "tests/gui/support/editor_fixture.h"
 
@@ -95,8 +100,47 @@ TEST_F(Pickers, NarrowingMovesThePanelOutOfViewWithoutHidingIt) {
   EXPECT_FALSE(shown(3));
 }
 
+TEST_F(Pickers, NoPixelOfAPanelShowsAtTheNarrowWidth) {
+  const auto panelColumnsShown = [this] {
+    const QImage client = window->centralWidget()->grab().toImage();
+    std::set<int> columns;
+    for (int x = qt::px(6615); x < client.width(); ++x)
+      for (int y = 0; y < client.height(); ++y)
+        if (client.pixelColor(x, y) == qt::syscolor::kButtonShadow) columns.insert(x);
+    return columns;
+  };
+  // The offscreen platform gives a window a thin frame; without one the client area takes the
+  // whole outer width.
+  for (bool frameless : {false, true}) {
+    SCOPED_TRACE(frameless ? "without a frame" : "with a frame");
+    startWithTeam();
+    window->setWindowFlag(Qt::FramelessWindowHint, frameless);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    qt::QtServices screen(window.get());  // sizes the window as the program does
+
+    window->cellGotFocus(13, 2);
+    screen.setOuterWidthTwips(services.widths.back());
+    const std::set<int> wide = panelColumnsShown();
+    ASSERT_FALSE(wide.empty());
+    EXPECT_EQ(*wide.begin(), 444) << "the panel's left edge";
+    EXPECT_EQ(*wide.rbegin(), 660) << "the panel's right edge";
+
+    window->Toolbar1_ButtonClick(QStringLiteral("Reds"));
+    screen.setOuterWidthTwips(services.widths.back());
+    ASSERT_EQ(window->frameGeometry().width(), qt::px(qt::kNarrowWidthTwips));
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(panelColumnsShown(), std::set<int>{});
+
+    window->cellGotFocus(12, 2);
+    screen.setOuterWidthTwips(services.widths.back());
+    EXPECT_EQ(panelColumnsShown(), wide) << "the face panel, whole again";
+  }
+}
+
 TEST_F(Pickers, PicturesStandInTheirPanelPlacesWithTheirTooltips) {
-  EXPECT_EQ(window->frame(2)->geometry(), QRect(444, 4, 217, 625));
+  const QPoint panelCorner = window->frame(2)->mapTo(window->centralWidget(), QPoint(0, 0));
+  EXPECT_EQ(QRect(panelCorner, window->frame(2)->size()), QRect(444, 4, 217, 625));
   EXPECT_EQ(window->picture(1, 0)->geometry(), QRect(0, 48, 53, 49));
   EXPECT_EQ(window->picture(2, 47)->geometry(), QRect(156, 576, 53, 49));
   EXPECT_EQ(window->picture(3, 37)->geometry(), QRect(156, 96, 53, 49));
@@ -106,6 +150,42 @@ TEST_F(Pickers, PicturesStandInTheirPanelPlacesWithTheirTooltips) {
   EXPECT_TRUE(window->picture(1, 18)->toolTip().isEmpty());
   EXPECT_FALSE(window->picture(1, 5)->pixmap().isNull());
   EXPECT_EQ(window->picture(3, 25)->pixmap().size(), QSize(52, 48));
+}
+
+// Three pairs of codes share a picture, each pair within one skin tone or one hair; every other
+// picture of the three panels is its own.
+TEST(Pictures, OnlyTheNamedPairsAreAlike) {
+  struct Picture {
+    std::string name;
+    QImage image;
+  };
+  std::vector<Picture> pictures;
+  const auto add = [&pictures](const char* folder, int index) {
+    const QString name = QStringLiteral("%1/%2").arg(QLatin1String(folder)).arg(index, 2, 10, QLatin1Char('0'));
+    const QImage image(QStringLiteral(":/%1.png").arg(name));
+    EXPECT_EQ(image.size(), QSize(52, 48)) << name.toStdString();
+    pictures.push_back({name.toStdString(), image.convertToFormat(QImage::Format_ARGB32)});
+  };
+  for (int k = 0; k < kFaceBodyPictureCount; ++k) add("faces", k);
+  for (int k = 0; k < kFaceBodyPictureCount; ++k) add("bodies", k);
+  for (int k : kLegsPictureIndices) add("legs", k);
+
+  std::set<std::pair<std::string, std::string>> alike;
+  for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t j = i + 1; j < pictures.size(); ++j)
+      if (pictures[i].image == pictures[j].image) alike.insert({pictures[i].name, pictures[j].name});
+  const std::set<std::pair<std::string, std::string>> named{
+      {"faces/24", "faces/25"}, {"faces/30", "faces/31"}, {"bodies/16", "bodies/17"}};
+  EXPECT_EQ(alike, named);
+  EXPECT_STREQ(bodyTooltip(16), bodyTooltip(17));
+}
+
+TEST(Pictures, SavePictureLetsTheButtonColourShowAroundIt) {
+  const QImage save(QStringLiteral(":/save_button.png"));
+  ASSERT_EQ(save.size(), QSize(72, 20));
+  for (QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 19), QPoint(71, 19)})
+    EXPECT_EQ(save.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+  EXPECT_EQ(save.pixelColor(10, 10).alpha(), 255) << "the diskette itself is opaque";
 }
 
 }  // namespace
