@@ -214,9 +214,12 @@ void Form1::buildGrid(QWidget* client) {
                                     place.width[kind], kHeaderHeight));
       header->setFont(arialBold(9));
       header->setAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-      paint(header, syscolor::kHighlight, kind == 0 ? &syscolor::kWindow : &syscolor::kCaptionText);
-      // A frame line would take the text's colour; one border colour serves both tables.
-      header->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }").arg(syscolor::kWindowFrame.name()));
+      const QColor& text = kind == 0 ? syscolor::kWindow : syscolor::kCaptionText;
+      paint(header, syscolor::kHighlight, &text);
+      // A frame line would take the text's colour; one border colour serves both tables. A
+      // style sheet draws its own background, so it names the colours too.
+      header->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background-color: %2; color: %3; }")
+                                .arg(syscolor::kWindowFrame.name(), syscolor::kHighlight.name(), text.name()));
       label4_[index] = header;
     }
     for (int row = 0; row < kRows; ++row) {
