@@ -171,10 +171,11 @@ class RomImageWrites : public RomImageFiles {
  protected:
   void SetUp() override {
     RomImageFiles::SetUp();
+    p_ = path("image.smc");
     image_ = testing::makeSyntheticImage();
     ASSERT_TRUE(writeFile(p_, image_));
   }
-  std::string p_ = path("image.smc");
+  std::string p_;
   std::vector<std::uint8_t> image_;
 };
 
