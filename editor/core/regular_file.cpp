@@ -13,10 +13,16 @@ std::string errnoText() { return std::strerror(errno); }
 
 Result<int> openRegularFile(const std::string& path, int flags) {
   if (path.empty()) return Result<int>::failure("no file was chosen");
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  // Looked at before it is opened: opening a device can already act on it.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return Result<int>::failure(errnoText());
+  if (!S_ISREG(named.st_mode)) return Result<int>::failure("it is not a regular file");
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return Result<int>::failure(errnoText());
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // The name may have been given to another file in between.
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+      opened.st_ino != named.st_ino) {
     ::close(fd);
     return Result<int>::failure("it is not a regular file");
   }

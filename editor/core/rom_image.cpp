@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <iterator>
 #include <utility>
 
+#include "codecs/code_text.h"
 #include "editor/core/regular_file.h"
 #include "editor/core/rom_layout.h"
 
@@ -24,6 +24,12 @@ class PosixImageFile final : public ImageFile {
   }
   PosixImageFile(const PosixImageFile&) = delete;
   PosixImageFile& operator=(const PosixImageFile&) = delete;
+
+  Result<FileIdentity> identity() override {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return Result<FileIdentity>::failure(errnoText());
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  }
 
   Result<std::int64_t> size() override {
     struct stat st {};
@@ -96,19 +102,18 @@ Result<std::int64_t> checkStillAnImage(ImageFile& file, WriteFence fence) {
   std::uint8_t check = 0;
   if (auto failed = file.read(kCheckPosition - 1, &check, 1)) return R::failure(*failed);
   if (check != kCheckByte) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", check);
     return R::failure("it is no longer an image the editor accepts: its byte at position " +
-                      std::to_string(kCheckPosition) + " is " + hex + ", not 0x3C");
+                      std::to_string(kCheckPosition) + " is 0x" + hexByte(check) + ", not 0x" +
+                      hexByte(kCheckByte));
   }
   return size;
 }
 
-Failure sizeIsStill(ImageFile& file, std::int64_t expected, bool& resized) {
+Failure sizeIsStill(ImageFile& file, std::int64_t expected, bool* resized = nullptr) {
   auto size = file.size();
   if (!size) return size.error();
   if (*size == expected) return std::nullopt;
-  resized = true;
+  if (resized) *resized = true;
   return "the file changed size during the save, from " + std::to_string(expected) + " to " +
          std::to_string(*size) + " bytes";
 }
@@ -177,6 +182,8 @@ std::optional<WriteFailure> writeImageBytes(const std::string& path,
   auto opened = opener(path, OpenMode::ReadWrite);
   if (!opened) return unchanged(opened.error());
   std::unique_ptr<ImageFile> file = std::move(*opened);
+  const auto identity = file->identity();
+  if (!identity) return unchanged(identity.error());
   const auto sizeBefore = checkStillAnImage(*file, fence);
   if (!sizeBefore) return unchanged(sizeBefore.error());
 
@@ -195,35 +202,41 @@ std::optional<WriteFailure> writeImageBytes(const std::string& path,
   const std::int64_t offset = fence.first - 1 + first;
   const std::int64_t length = static_cast<std::int64_t>(end) - first;
 
-  bool resized = false;
-  // A file that shrank since the check would be extended by the write.
-  if (auto failed = sizeIsStill(*file, *sizeBefore, resized)) return unchanged(*failed);
+  // A file cut short since the check would be extended by the write.
+  if (auto failed = sizeIsStill(*file, *sizeBefore)) return unchanged(*failed);
 
   std::int64_t written = 0;
-  bool closed = false;
+  bool resized = false, closed = false;
   Failure failed = writeAll(*file, offset, block.data() + first, length, written);
   if (!failed) failed = file->flush();
-  if (!failed) failed = sizeIsStill(*file, *sizeBefore, resized);
+  if (!failed) failed = sizeIsStill(*file, *sizeBefore, &resized);
   if (!failed) {
     failed = file->close();
     closed = true;
   }
   if (!failed) return std::nullopt;
   if (written == 0) return unchanged(*failed);
+  const WriteFailure halfWritten{*failed, ImageAfterFailure::MayBeHalfWritten};
+  // Another program is changing the file: old bytes written now could land on its work.
+  if (resized) return halfWritten;
 
-  // Put the old bytes back, on the same file or, once it is closed, on the file reopened.
+  // Put the old bytes back, on the same file or, once it is closed, on the file reopened,
+  // provided it is still the same file, an image and of the same size.
   if (closed) {
     auto reopened = opener(path, OpenMode::ReadWrite);
-    if (!reopened) return WriteFailure{*failed, ImageAfterFailure::MayBeHalfWritten};
+    if (!reopened) return halfWritten;
     file = std::move(*reopened);
+    const auto same = file->identity();
+    if (!same || *same != *identity) return halfWritten;
+    const auto size = checkStillAnImage(*file, fence);
+    if (!size || *size != *sizeBefore) return halfWritten;
   }
   std::int64_t restored = 0;
   Failure restoreFailed = writeAll(*file, offset, old.data() + first, written, restored);
   if (!restoreFailed) restoreFailed = file->flush();
   if (!restoreFailed) restoreFailed = file->close();
-  if (restoreFailed) return WriteFailure{*failed, ImageAfterFailure::MayBeHalfWritten};
-  return WriteFailure{*failed, resized ? ImageAfterFailure::PutBackResized
-                                       : ImageAfterFailure::Unchanged};
+  if (restoreFailed) return halfWritten;
+  return WriteFailure{*failed, ImageAfterFailure::Unchanged};
 }
 
 }  // namespace zor

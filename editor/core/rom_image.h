@@ -13,10 +13,18 @@
 
 namespace zor {
 
+// Which file an open file is, whatever name it goes by now.
+struct FileIdentity {
+  std::uint64_t device;
+  std::uint64_t inode;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // One open file. Offsets are 0-based here; the callers below speak 1-based positions.
 class ImageFile {
  public:
   virtual ~ImageFile() = default;
+  virtual Result<FileIdentity> identity() = 0;
   virtual Result<std::int64_t> size() = 0;
   // Reads exactly `length` bytes at `offset`, or fails.
   virtual Failure read(std::int64_t offset, std::uint8_t* into, std::int64_t length) = 0;
@@ -76,8 +84,7 @@ Failure applyWrites(std::vector<std::uint8_t>& block, WriteFence fence,
 // Where a failed write leaves the image.
 enum class ImageAfterFailure {
   Unchanged,         // byte-identical to before: nothing was written, or it was all put back
-  PutBackResized,    // our bytes were put back, but something else changed the file's size
-  MayBeHalfWritten,  // putting the old bytes back failed too
+  MayBeHalfWritten,  // the old bytes could not be put back, or not safely
 };
 
 struct WriteFailure {
@@ -88,8 +95,9 @@ struct WriteFailure {
 // All or nothing. Checks that the file is still an accepted image reaching `fence.last`,
 // reads the fenced bytes, applies `writes` to them in memory and writes the changed span in
 // one go, then flushes and closes. When any of that fails after the first byte went out, the
-// old bytes are written back and flushed. Nothing outside the fence is written, and the file
-// is never extended by the save.
+// old bytes are written back and flushed, into the same file only, and only while it keeps
+// its size: a file that another program is changing is left alone. Nothing outside the fence
+// is ever written.
 std::optional<WriteFailure> writeImageBytes(const std::string& path,
                                             const std::vector<ByteWrite>& writes, WriteFence fence,
                                             const ImageOpener& opener = openImageFile);

@@ -14,6 +14,7 @@
 
 #include "editor/core/message_titles.h"
 #include "editor/core/regular_file.h"
+#include "editor/core/rom_image.h"
 
 namespace zor {
 namespace {
@@ -237,6 +238,10 @@ Result<GridTexts> importTeamData(std::string_view content) {
 }
 
 Failure writeTeamDataFile(const std::string& path, const GridTexts& texts, DataFiles& files) {
+  // Whatever its name, a game image is never replaced by 25 lines of text.
+  if (checkImage(path).outcome == CheckOutcome::Accepted) {
+    return std::string("it is a game image, not a team data file");
+  }
   auto replacement = files.startReplacing(path);
   if (!replacement) return replacement.error();
   if (auto failed = (*replacement)->write(exportTeamData(texts))) return failed;

@@ -366,14 +366,21 @@ std::string listedHeader(int row, int column) {
   return header;
 }
 
+// A character that would start a new line or do nothing visible in the message box.
+bool breaksTheLine(std::string_view letter) {
+  if (letter.size() == 1) return static_cast<unsigned char>(letter[0]) < 0x20 || letter[0] == 0x7F;
+  return letter == "\u0085" || letter == "\u2028" || letter == "\u2029";
+}
+
+// The cell's text in quotes, at most kLongestQuotedText characters of it, each on one line.
 std::string quoted(std::string_view text) {
   const auto letters = codePoints(text);
-  if (letters.size() <= static_cast<std::size_t>(kLongestQuotedText)) {
-    return "\"" + std::string(text) + "\"";
+  const std::size_t shown = std::min(letters.size(), std::size_t{kLongestQuotedText});
+  std::string result = "\"";
+  for (std::size_t i = 0; i < shown; ++i) {
+    result += breaksTheLine(letters[i]) ? std::string_view("\uFFFD") : letters[i];
   }
-  std::string shown;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kLongestQuotedText); ++i) shown += letters[i];
-  return "\"" + shown + "\"...";
+  return result + (letters.size() > shown ? "\"..." : "\"");
 }
 
 }  // namespace
@@ -395,9 +402,8 @@ std::string invalidCellsMessage(const std::vector<InvalidCell>& cells) {
 
 std::string saveFailureMessage(const std::string& romPath, const std::string& reason,
                                ImageAfterFailure image) {
-  const char* state = image == ImageAfterFailure::Unchanged        ? kImageUnchanged
-                      : image == ImageAfterFailure::PutBackResized ? kImagePutBackResized
-                                                                   : kImageMayBeHalfWritten;
+  const char* state =
+      image == ImageAfterFailure::Unchanged ? kImageUnchanged : kImageMayBeHalfWritten;
   return "The changes could not be saved to the image \"" + romPath + "\": " + reason + ".\n\n" +
          state;
 }

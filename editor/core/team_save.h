@@ -24,8 +24,6 @@ inline constexpr const char* kInvalidCellsHeading =
 inline constexpr const char* kImageUnchanged = "The image was left unchanged.";
 inline constexpr const char* kImageMayBeHalfWritten =
     "The image could not be restored: the team may be half written.";
-inline constexpr const char* kImagePutBackResized =
-    "The team's old bytes were put back, but another program has changed the file's size.";
 
 // The not-saved list stays short enough for a small screen.
 inline constexpr int kMostInvalidCellsListed = 20;

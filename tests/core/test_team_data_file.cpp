@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/support/recording_shower.h"
+#include "tests/support/synthetic_rom.h"
 
 namespace zor {
 namespace {
@@ -497,6 +498,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExportFailureCase{"TargetIsADevice",
                           [](TeamDataFileIo&) -> std::optional<ExportTarget> {
                             return ExportTarget{"/dev/full", "it is not a regular file"};
+                          }},
+        ExportFailureCase{"TargetIsAGameImage",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            EXPECT_TRUE(testing::writeFile(t.path("game.txt"),
+                                                           testing::makeSyntheticImage()));
+                            return ExportTarget{t.path("game.txt"),
+                                                "it is a game image, not a team data file"};
                           }},
         ExportFailureCase{"DiskFullWhileWriting",
                           injected(ScriptedDataFiles::Step::Write, "No space left on device")},

@@ -413,6 +413,7 @@ TEST(InvalidCellsMessage, NamesRowHeaderAndText) {
                                  {15, col::kLegs, "x"},
                                  {16, col::kName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
                                  {17, col::kName, "\xC3\x89" "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                                 {19, col::kName, "A\nB\r\xE2\x80\xA8" "C\t"},
                                  {24, col::kAverage, "x"}}),
             "These cells were not saved because their text is not valid:\n"
             "Row 1, AVG: \".6\"\n"
@@ -422,6 +423,7 @@ TEST(InvalidCellsMessage, NamesRowHeaderAndText) {
             "Row 16, L (legs): \"x\"\n"
             "Row 17, P.NAME: \"ABCDEFGHIJKLMNOPQRST\"...\n"
             "Row 18, P.NAME: \"\xC3\x89" "ABCDEFGHIJKLMNOPQRS\"...\n"
+            "Row 20, P.NAME: \"A\uFFFDB\uFFFD\uFFFDC\uFFFD\"\n"
             "Row 25, ERA: \"x\"");
 }
 
@@ -827,7 +829,8 @@ struct FileFailure {
   void (*arm)(testing::FakeImage&);
   const char* reason;  // the reason the message gives, or a part of it
   const char* state;     // the sentence that ends the message
-  bool restoredWholly;  // the image ends byte-identical to before the save
+  bool restoredWholly;
+  int writes;  // calls of the file's write: the save's own, then those putting bytes back  // the image ends byte-identical to before the save
   friend void PrintTo(const FileFailure& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -867,6 +870,9 @@ TEST_P(SaveFailsOnTheFile, LeavesTheImageAsItWasAndSaysSoInOneMessage) {
       << text;
   EXPECT_NE(text.find(f.reason), std::string::npos) << text;
   EXPECT_TRUE(text.ends_with(".\n\n" + std::string(f.state))) << text;
+  EXPECT_EQ(std::count_if(image.calls.begin(), image.calls.end(),
+                          [](const std::string& call) { return call.starts_with("write"); }),
+            f.writes);
   if (f.restoredWholly) {
     auto expected = armed;
     // A file that another program cut short stays as it was cut: the save must not extend it.
@@ -885,46 +891,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileFailure{"CannotOpenForWriting",
                     [](testing::FakeImage& i) { i.openWriteFailure = "Permission denied"; },
-                    "Permission denied", kImageUnchanged, true},
+                    "Permission denied", kImageUnchanged, true, 0},
         FileFailure{"SizeUnknown", [](testing::FakeImage& i) { i.sizeFailure = "Stale file handle"; },
-                    "Stale file handle", kImageUnchanged, true},
+                    "Stale file handle", kImageUnchanged, true, 0},
         FileFailure{"FirstWriteFails",
                     [](testing::FakeImage& i) { i.writeFault = testing::Fault{kNoSpace}; },
-                    kNoSpace, kImageUnchanged, true},
+                    kNoSpace, kImageUnchanged, true, 1},
         FileFailure{"ShortWriteThenFailure",
                     [](testing::FakeImage& i) {
                       i.shortWrite = 100;
                       i.writeFault = testing::Fault{kNoSpace, 1, 1};
                     },
-                    kNoSpace, kImageUnchanged, true},
+                    kNoSpace, kImageUnchanged, true, 3},
         FileFailure{"FlushFails",
                     [](testing::FakeImage& i) { i.flushFault = testing::Fault{kIoError, 0, 1}; },
-                    kIoError, kImageUnchanged, true},
+                    kIoError, kImageUnchanged, true, 2},
         FileFailure{"CloseFails",
                     [](testing::FakeImage& i) { i.closeFault = testing::Fault{kIoError, 0, 1}; },
-                    kIoError, kImageUnchanged, true},
+                    kIoError, kImageUnchanged, true, 2},
         FileFailure{"NoLongerAnImage",
                     [](testing::FakeImage& i) { i.bytes[kCheckPosition - 1] = 0x00; },
                     "byte at position 988297 is 0x00, not 0x3C", kImageUnchanged,
-                    true},
+                    true, 0},
         FileFailure{"TooShort",
                     [](testing::FakeImage& i) { i.bytes.resize(kFaultBase + 798); },
-                    "too short", kImageUnchanged, true},
+                    "too short", kImageUnchanged, true, 0},
         FileFailure{"ShrinksBetweenCheckAndWrite",
                     [](testing::FakeImage& i) { shrinkAt(i, "size", 2); },
-                    "changed size", kImageUnchanged, true},
+                    "changed size", kImageUnchanged, true, 0},
         FileFailure{"ShrinksDuringTheWrite",
                     [](testing::FakeImage& i) { shrinkAt(i, "write", 1); },
-                    "changed size", kImagePutBackResized, false},
+                    "changed size", kImageMayBeHalfWritten, false, 1},
         FileFailure{"ShortWriteAndTheRestoreFails",
                     [](testing::FakeImage& i) {
                       i.shortWrite = 100;
                       i.writeFault = testing::Fault{kNoSpace, 1};
                     },
-                    kNoSpace, kImageMayBeHalfWritten, false},
+                    kNoSpace, kImageMayBeHalfWritten, false, 3},
         FileFailure{"FlushFailsForGood",
                     [](testing::FakeImage& i) { i.flushFault = testing::Fault{kIoError}; },
-                    kIoError, kImageMayBeHalfWritten, false},
+                    kIoError, kImageMayBeHalfWritten, false, 2},
         FileFailure{"CloseFailsAndTheImageCannotBeReopened",
                     [](testing::FakeImage& i) {
                       i.closeFault = testing::Fault{kIoError, 0, 1};
@@ -932,7 +938,17 @@ INSTANTIATE_TEST_SUITE_P(
                         if (call == "close") i.openWriteFailure = "Permission denied";
                       };
                     },
-                    kIoError, kImageMayBeHalfWritten, false}),
+                    kIoError, kImageMayBeHalfWritten, false, 1},
+        FileFailure{"ReplacedWhenClosing",
+                    [](testing::FakeImage& i) {
+                      i.closeFault = testing::Fault{kIoError, 0, 1};
+                      i.onCall = [&i](const std::string& call) {
+                        if (call != "close") return;
+                        i.bytes.assign(i.bytes.size(), 0xEE);
+                        i.inode = 2;
+                      };
+                    },
+                    kIoError, kImageMayBeHalfWritten, false, 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(SaveToDouble, WritesOnlyTheChangedSpanInOneGoAndPutsItBackAfterAFault) {

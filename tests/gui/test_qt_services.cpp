@@ -79,5 +79,28 @@ TEST(QtServices, FileDialogOffersTheGivenNameAndRemembersNothing) {
   EXPECT_FALSE(offered.contains(team)) << offered.join(QLatin1Char(' ')).toStdString();
 }
 
+// Without a window manager nothing gives the window the keyboard back after a modal closes.
+TEST(QtServices, TheWindowHasTheKeyboardAgainWhenADialogCloses) {
+  QMainWindow window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  qt::QtServices services(&window);
+  const auto closeNextModal = [] {
+    QTimer::singleShot(0, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      modal->close();
+    });
+  };
+  closeNextModal();
+  services.messageBox("Your changes have been saved.", 0, "ZOR EDITOR");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "after a message box";
+
+  closeNextModal();
+  services.saveFileDialog("ZOR Team Data File (*.txt)|*.txt", "Save", "");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "after a file dialog";
+}
+
 }  // namespace
 }  // namespace zor::testing

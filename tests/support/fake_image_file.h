@@ -40,6 +40,7 @@ struct FakeImage {
   // Runs before every call on an open file ("size", "read", "write", "flush", "close"), so a
   // test can change the file under the editor's feet.
   std::function<void(const std::string& call)> onCall;
+  std::uint64_t inode = 1;  // a test that puts another file under the name changes it
 
   // "open-read <path>", "open-write <path>", "write <position> <length>", "flush", "close",
   // in call order.
@@ -73,6 +74,7 @@ struct FakeImage {
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    Result<FileIdentity> identity() override { return FileIdentity{1, image_.inode}; }
     Result<std::int64_t> size() override {
       image_.hook("size");
       if (image_.sizeFailure) return Result<std::int64_t>::failure(*image_.sizeFailure);
