@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -80,6 +80,34 @@ class DiskReplacement final : public DataFileReplacement {
   bool committed_ = false;
 };
 
+// The name a write through a path lands on, and what stands there now.
+struct WriteTarget {
+  std::string path;
+  std::optional<struct stat> existing;  // nothing: no file has the name yet
+};
+
+// Follows the links at the last name as a shell's ">" would: the last of them may point
+// to nothing yet, and a relative target is taken from the link's own folder. Looked at,
+// never opened: opening a pipe or a device could wait or act.
+Result<WriteTarget> writeTarget(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as many as the kernel follows before ELOOP
+  std::filesystem::path name = path;
+  for (int links = 0;; ++links) {
+    struct stat named {};
+    if (::lstat(name.c_str(), &named) != 0) {
+      // A missing folder on the way fails later, when the new file is made in it.
+      if (errno == ENOENT) return WriteTarget{name.string(), std::nullopt};
+      return Result<WriteTarget>::failure(errnoText());
+    }
+    if (!S_ISLNK(named.st_mode)) return WriteTarget{name.string(), named};
+    if (links == kMostLinks) return Result<WriteTarget>::failure(std::strerror(ELOOP));
+    std::error_code failed;
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(name, failed);
+    if (failed) return Result<WriteTarget>::failure(failed.message());
+    name = name.parent_path() / pointsTo;  // an absolute target replaces the whole name
+  }
+}
+
 class DiskDataFiles final : public DataFiles {
  public:
   Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) override {
@@ -92,20 +120,12 @@ class DiskDataFiles final : public DataFiles {
   Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) override {
     using R = Result<std::unique_ptr<DataFileReplacement>>;
     if (path.empty()) return R::failure("no file was chosen");
-    // Looked at, never opened: opening a pipe or a device could wait or act.
-    std::string target = path;
-    struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return R::failure(errnoText());
-    if (exists) {
-      if (!S_ISREG(old.st_mode)) return R::failure("it is not a regular file");
-      // Through a link the linked file is replaced, and the link stays.
-      char* real = ::realpath(path.c_str(), nullptr);
-      if (!real) return R::failure(errnoText());
-      target = real;
-      std::free(real);
-    }
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    // Through links the file they lead to is replaced or made, and the links stay.
+    const Result<WriteTarget> target = writeTarget(path);
+    if (!target) return R::failure(target.error());
+    const std::optional<struct stat>& old = target->existing;
+    if (old && !S_ISREG(old->st_mode)) return R::failure("it is not a regular file");
+    std::filesystem::path folder = std::filesystem::path(target->path).parent_path();
     if (folder.empty()) folder = ".";
     for (int attempt = 0;; ++attempt) {
       const std::string newFile = (folder / (".zor-team-data-" + std::to_string(::getpid()) + "-" +
@@ -116,8 +136,8 @@ class DiskDataFiles final : public DataFiles {
         if (errno == EEXIST && attempt < 100) continue;
         return R::failure(errnoText());
       }
-      auto replacement = std::make_unique<DiskReplacement>(fd, newFile, target);
-      if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return R::failure(errnoText());
+      auto replacement = std::make_unique<DiskReplacement>(fd, newFile, target->path);
+      if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return R::failure(errnoText());
       return R(std::move(replacement));
     }
   }
@@ -249,13 +269,14 @@ Failure writeTeamDataFile(const std::string& path, const GridTexts& texts, DataF
   return (*replacement)->commit();
 }
 
-void exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
+bool exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
                 DataFiles& files) {
   if (const Failure failed = writeTeamDataFile(path, texts, files)) {
     shower.messageBox(exportFailureMessage(path, *failed), kOkOnly, kEditorTitle);
-    return;
+    return false;
   }
   shower.messageBox("Your team data has been saved to " + path, kOkOnly, kEditorTitle);
+  return true;
 }
 
 Result<GridTexts> readTeamDataFile(const std::string& path, DataFiles& files) {

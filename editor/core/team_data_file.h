@@ -57,7 +57,8 @@ class DataFiles {
   // An existing regular file, opened without blocking; a device, pipe or folder is refused.
   virtual Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) = 0;
   // Refuses a `path` that exists and is not a regular file; otherwise starts its
-  // replacement in the same folder (the folder of the file a link points to).
+  // replacement in the same folder. Through links, the file the last one points to is
+  // replaced or made, and the links stay.
   virtual Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) = 0;
 };
 
@@ -83,8 +84,9 @@ Failure writeTeamDataFile(const std::string& path, const GridTexts& texts,
                           DataFiles& files = diskDataFiles());
 
 // The export as the user sees it: writes the file, then confirms, or says why not.
-void exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
-                DataFiles& files = diskDataFiles());
+// True when the file was written.
+[[nodiscard]] bool exportTeam(const std::string& path, const GridTexts& texts, MessageShower& shower,
+                              DataFiles& files = diskDataFiles());
 
 // Reads and imports the file. On failure the caller keeps its grid as it is.
 Result<GridTexts> readTeamDataFile(const std::string& path, DataFiles& files = diskDataFiles());

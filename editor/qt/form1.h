@@ -102,8 +102,9 @@ class Form1 : public QMainWindow {
   Services* services_;
 
   std::string romPath_;
-  // Each kind of file dialog offers the name chosen last in a dialog of its kind.
+  // The name the image dialog offers: the one chosen in it last.
   std::string romFileName_;
+  // The name the team data dialogs offer: the team data file read or written last.
   std::string teamDataFileName_;
   std::int64_t teambase_ = 0;
   int stancerow_ = 0;

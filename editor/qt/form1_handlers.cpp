@@ -47,10 +47,8 @@ std::optional<std::string> Form1::romDialog() {
 
 std::optional<std::string> Form1::teamDataDialog(bool save, const char* title) {
   const std::string offered = isImageName(teamDataFileName_, romPath_) ? "" : teamDataFileName_;
-  auto chosen = save ? services_->saveFileDialog(kTeamDataFilter, title, offered)
-                     : services_->openFileDialog(kTeamDataFilter, title, offered);
-  if (chosen) teamDataFileName_ = *chosen;
-  return chosen;
+  return save ? services_->saveFileDialog(kTeamDataFilter, title, offered)
+              : services_->openFileDialog(kTeamDataFilter, title, offered);
 }
 
 // --- the ROM image ----------------------------------------------------------
@@ -131,7 +129,7 @@ void Form1::cellGotFocus(int column, int row) {
 void Form1::mnuExport_Click() {
   const auto chosen = teamDataDialog(true, "Save Vandrel Jr. Baseball Team Data");
   if (!chosen) return;
-  exportTeam(*chosen, gridTexts(), *services_);
+  if (exportTeam(*chosen, gridTexts(), *services_)) teamDataFileName_ = *chosen;
 }
 
 void Form1::mnuImport_Click() {
@@ -139,6 +137,7 @@ void Form1::mnuImport_Click() {
   if (!chosen) return;
   const Result<GridTexts> imported = readTeamDataFile(*chosen);
   if (!imported) return;  // the grid keeps its texts
+  teamDataFileName_ = *chosen;
   clearboxes();
   setGridTexts(*imported);
 }

@@ -3,27 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
 #include "editor/qt/form1.h"
 #include "editor/qt/metrics.h"
 #include "editor/qt/qt_services.h"
+#include "editor/qt/typed_key.h"
+#include "editor/qt/widgets.h"
 
 namespace zor::qt {
-namespace {
-
-// Delete gives DEL on X11, and Alt or the logo key with a letter makes a shortcut: neither
-// produces a character. Ctrl+Alt stays a character key, for it is AltGr on some keyboards.
-bool producesCharacter(const QKeyEvent& key) {
-  if (key.text().isEmpty() || key.key() == Qt::Key_Delete) return false;
-  const Qt::KeyboardModifiers modifiers = key.modifiers();
-  if (modifiers & Qt::MetaModifier) return false;
-  return !(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier);
-}
-
-}  // namespace
 
 frmSplash::frmSplash(MainWindowFactory makeMainWindow, Services* services)
     // No title bar and no task bar button, but a window that takes the keyboard.
@@ -33,11 +21,11 @@ frmSplash::frmSplash(MainWindowFactory makeMainWindow, Services* services)
   services_ = services ? services : ownServices_.get();
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(px(5880), px(3660));
-  picture1_ = new QLabel(this);
+  picture1_ = new ClickablePicture(0, this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setGeometry(twipsRect(0, 0, 5895, 3675));
   picture1_->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
-  picture1_->installEventFilter(this);
+  connect(picture1_, &ClickablePicture::clicked, this, &frmSplash::Picture1_Click);
   setFocusPolicy(Qt::StrongFocus);
   if (QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -48,11 +36,12 @@ frmSplash::~frmSplash() = default;
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
   // Only keys that produce a character: letters, digits, space, Enter, Escape, Backspace...
-  if (!producesCharacter(*event)) {
+  const QString typed = typedText(*event);
+  if (typed.isEmpty()) {
     QWidget::keyPressEvent(event);
     return;
   }
-  Form_KeyPress(event->text().at(0).unicode());
+  Form_KeyPress(typed.at(0).unicode());
 }
 
 void frmSplash::closeEvent(QCloseEvent* event) {
@@ -60,15 +49,6 @@ void frmSplash::closeEvent(QCloseEvent* event) {
   // the program for a tool window, and no other window is there yet.
   event->accept();
   services_->endProgram();
-}
-
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Picture1_Click();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmSplash::Form_KeyPress(int /*keyAscii*/) { showMainWindow(); }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 
 namespace zor {
 class Services;
@@ -14,6 +13,7 @@ class Services;
 
 namespace zor::qt {
 
+class ClickablePicture;
 class Form1;
 
 class frmSplash : public QWidget {
@@ -32,7 +32,6 @@ class frmSplash : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showMainWindow();
@@ -41,7 +40,7 @@ class frmSplash : public QWidget {
   std::unique_ptr<Services> ownServices_;
   Services* services_;
   std::unique_ptr<Form1> form1_;
-  QLabel* picture1_;
+  ClickablePicture* picture1_;
 };
 
 }  // namespace zor::qt

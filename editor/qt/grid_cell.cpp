@@ -1,12 +1,11 @@
 #include "editor/qt/grid_cell.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "editor/qt/typed_key.h"
 
 namespace zor::qt {
 namespace {
@@ -18,22 +17,111 @@ bool givesFocusBack(Qt::FocusReason reason) {
          reason == Qt::MenuBarFocusReason;
 }
 
+qsizetype lineBreakIn(const QString& text) {
+  const auto at = std::find_if(text.cbegin(), text.cend(),
+                               [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+  return at == text.cend() ? -1 : at - text.cbegin();
+}
+
+// A cell holds one line. Only a paste brings line breaks, inside the pasted part, which ends
+// at the cursor: of that part the first line is kept.
+void keepFirstLine(QString& text, int& cursor) {
+  for (qsizetype cut = lineBreakIn(text); cut >= 0; cut = lineBreakIn(text)) {
+    text.remove(cut, (cut < cursor ? cursor : text.size()) - cut);
+    cursor = static_cast<int>(std::min<qsizetype>(cut, cursor));
+  }
+}
+
+// `after` is `before` with one run of characters taken out, or the same.
+bool isShortened(const QString& before, const QString& after) {
+  if (after.size() > before.size()) return false;
+  qsizetype same = 0;
+  while (same < after.size() && after[same] == before[same]) ++same;
+  return QStringView(before).mid(same + before.size() - after.size()) == QStringView(after).mid(same);
+}
+
 }  // namespace
+
+// Every change of the text passes the line edit's validator, whichever road it came by.
+class GridCell::Rule final : public QValidator {
+ public:
+  explicit Rule(GridCell& cell) : QValidator(&cell), cell_(cell) {}
+  State validate(QString& input, int& pos) const override { return cell_.admit(input, pos); }
+
+ private:
+  GridCell& cell_;
+};
 
 GridCell::GridCell(int column, int row, QWidget* parent)
     : QLineEdit(parent), column_(column), row_(row) {
   setObjectName(QStringLiteral("Text%1(%2)").arg(column).arg(row));
   setDragEnabled(false);
   setAcceptDrops(false);
+  setValidator(new Rule(*this));
 }
 
-int GridCell::room() const {
-  return typingLimit_ - static_cast<int>(text().size() - selectedText().size());
+// The typing limit is the line edit's own maximum length, which cuts what comes in from its
+// end on every road. A longer text of the program's raises it to the text's length, and
+// `admit` keeps the limit for what comes in there.
+void GridCell::setTypingLimit(int limit) {
+  typingLimit_ = limit;
+  setMaxLength(std::max(limit, static_cast<int>(text().size())));
+}
+
+void GridCell::setText(const QString& text) {
+  // Setting the text or the length sends the cell events, which must not move the limit.
+  const QScopedValueRollback setting(settingText_, true);
+  const int length = std::max(typingLimit_, static_cast<int>(text.size()));
+  if (length > maxLength()) setMaxLength(length);  // raised before, or the text would be cut
+  QLineEdit::setText(text);
+  if (length < maxLength()) setMaxLength(length);  // lowered after, or the old text would be
 }
 
 void GridCell::setProgramText(const QString& text) {
   setText(text);
   setCursorPosition(0);
+}
+
+QValidator::State GridCell::admit(QString& text, int& cursor) const {
+  if (settingText_) return QValidator::Acceptable;
+  keepFirstLine(text, cursor);
+  if (text.size() <= typingLimit_ || isShortened(textBefore_, text)) return QValidator::Acceptable;
+  // Typed or pasted over a selection in a text longer than the limit: what comes in gets only
+  // the room that the rest of the text leaves under the limit.
+  const qsizetype room = typingLimit_ - (textBefore_.size() - selectedBefore_);
+  if (room <= 0) return QValidator::Invalid;  // the line edit puts the text back as it was
+  const int after = static_cast<int>(text.size()) - cursor;
+  text = text.left(typingLimit_ - after) + text.mid(cursor);
+  cursor = typingLimit_ - after;
+  return QValidator::Acceptable;
+}
+
+// Once the user has shortened a text longer than the limit, the limit comes down with it:
+// the characters deleted cannot be typed back.
+void GridCell::followShortenedText() {
+  const int length = std::max(typingLimit_, static_cast<int>(text().size()));
+  if (settingText_ || length >= maxLength()) return;
+  const QScopedValueRollback setting(settingText_, true);
+  const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int selected = static_cast<int>(selectedText().size());
+  setMaxLength(length);  // sets the text anew: the caret goes to its end, the selection away
+  if (start < 0) {
+    setCursorPosition(cursor);
+  } else if (cursor == start) {
+    setSelection(start + selected, -selected);
+  } else {
+    setSelection(start, selected);
+  }
+}
+
+bool GridCell::event(QEvent* event) {
+  followShortenedText();
+  textBefore_ = text();
+  selectedBefore_ = selectedText().size();
+  const bool handled = QLineEdit::event(event);
+  followShortenedText();
+  return handled;
 }
 
 void GridCell::focusInEvent(QFocusEvent* event) {
@@ -69,62 +157,13 @@ void GridCell::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridCell::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste)) {
-    pasteWithinLimit();
-    return;
-  }
-  // The line edit inserts the text of every key that is no Ctrl or Ctrl+Shift shortcut:
-  // with Alt or AltGr, a layout's own letters, a composed letter.
-  const QString typed = event->text();
-  const Qt::KeyboardModifiers modifiers = event->modifiers();
-  const bool shortcut = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-  const bool inserts = !typed.isEmpty() && !shortcut && typed.at(0).category() != QChar::Other_Control;
-  if (inserts && static_cast<int>(typed.size()) > room()) {
-    event->accept();  // the box is full: the key is refused
+  // The line edit would insert the letter of Alt+O or logo+X, a shortcut that no menu took.
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).isPrint() && typedText(*event).isEmpty()) {
+    event->ignore();
     return;
   }
   QLineEdit::keyPressEvent(event);
-}
-
-void GridCell::inputMethodEvent(QInputMethodEvent* event) {
-  // A dead key, a compose sequence or an input method commits its text here.
-  const int fits = std::max(0, room() + event->replacementLength());
-  if (event->commitString().size() <= fits) {
-    QLineEdit::inputMethodEvent(event);
-    return;
-  }
-  QInputMethodEvent cut(event->preeditString(), event->attributes());
-  cut.setCommitString(event->commitString().left(fits), event->replacementStart(), event->replacementLength());
-  QLineEdit::inputMethodEvent(&cut);
-}
-
-void GridCell::mouseReleaseEvent(QMouseEvent* event) {
-  // The middle button pastes the selection of another program: within the limit too.
-  if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-    pasteWithinLimit(QClipboard::Selection);
-    event->accept();
-    return;
-  }
-  QLineEdit::mouseReleaseEvent(event);
-}
-
-void GridCell::pasteWithinLimit(QClipboard::Mode mode) {
-  if (isReadOnly()) return;
-  QString pasted = QApplication::clipboard()->text(mode);
-  pasted.remove(QLatin1Char('\r'));
-  pasted = pasted.section(QLatin1Char('\n'), 0, 0);
-  const int fits = std::max(0, room());
-  insert(pasted.left(fits));
-}
-
-void GridCell::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-    disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { pasteWithinLimit(); });
-  }
-  menu->exec(event->globalPos());
-  delete menu;
 }
 
 }  // namespace zor::qt

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/recording_shower.h"
@@ -334,27 +335,66 @@ class TeamDataFileIo : public ::testing::Test {
   }
 };
 
-TEST_F(TeamDataFileIo, ExportReplacesTheFileALinkPointsToKeepingItsModeAndReadsBack) {
+// --- export through links -----------------------------------------------------
+
+struct LinkExportCase {
+  const char* name;
+  // Name in the test's folder, what it points to; the export goes through the first.
+  std::vector<std::pair<std::string, std::string>> links;
+  bool fileExists;    // team.txt, which the links lead to, stands before the export
+  std::string names;  // the folder's names afterwards
+};
+
+void PrintTo(const LinkExportCase& c, std::ostream* os) { *os << c.name; }
+
+class TeamDataFileExportThroughLinks : public TeamDataFileIo,
+                                       public ::testing::WithParamInterface<LinkExportCase> {};
+
+TEST_P(TeamDataFileExportThroughLinks, WritesTheFileTheLinksLeadToAndKeepsThemAndReadsBack) {
   const std::string file = path("team.txt");
-  std::ofstream(file, std::ios::binary) << std::string(2000, 'x');
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink("team.txt", path("link.txt"));
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  if (GetParam().fileExists) {
+    std::ofstream(file, std::ios::binary) << std::string(2000, 'x');
+    fs::permissions(file, mode);
+  }
+  for (const auto& [name, target] : GetParam().links) {
+    fs::create_directories(fs::path(path(name)).parent_path());
+    fs::create_symlink(target, path(name));
+  }
+  const std::string link = path(GetParam().links.front().first);
 
   const GridTexts texts = sampleGrid();
   testing::RecordingShower shower;
-  exportTeam(path("link.txt"), texts, shower);
+  EXPECT_TRUE(exportTeam(link, texts, shower));
   EXPECT_EQ(shower.shown, (std::vector<testing::ShownMessage>{
-                              {"Your team data has been saved to " + path("link.txt"), kOkOnly, "ZOR EDITOR"}}));
-  EXPECT_EQ(bytesOf(file), exportTeamData(texts));
-  EXPECT_TRUE(fs::is_symlink(path("link.txt")));
-  EXPECT_EQ(fs::status(file).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(describe(dir_.string()), "folder link.txt team.txt") << "no file of the export is left";
+                              {"Your team data has been saved to " + link, kOkOnly, "ZOR EDITOR"}}));
+  EXPECT_EQ(describe(file), "file " + exportTeamData(texts));
+  for (const auto& [name, target] : GetParam().links) {
+    EXPECT_TRUE(fs::is_symlink(path(name))) << name;
+    EXPECT_EQ(fs::read_symlink(path(name)), target) << name;
+  }
+  if (GetParam().fileExists) {
+    EXPECT_EQ(fs::status(file).permissions(), mode);
+  }
+  EXPECT_EQ(describe(dir_.string()), GetParam().names) << "no file of the export is left";
 
-  const Result<GridTexts> read = readTeamDataFile(path("link.txt"));
+  const Result<GridTexts> read = readTeamDataFile(link);
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(*read, texts);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, TeamDataFileExportThroughLinks,
+    ::testing::Values(
+        LinkExportCase{"LinkToAFileKeepsItsMode", {{"link.txt", "team.txt"}}, true,
+                       "folder link.txt team.txt"},
+        LinkExportCase{"DanglingLink", {{"link.txt", "team.txt"}}, false,
+                       "folder link.txt team.txt"},
+        // The second link's target is taken from its own folder, not from the first's.
+        LinkExportCase{"ChainOfTwoLinksDanglingAtTheEnd",
+                       {{"link.txt", "links/second.txt"}, {"links/second.txt", "../team.txt"}},
+                       false, "folder link.txt links team.txt"}),
+    [](const ::testing::TestParamInfo<LinkExportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TeamDataFileIo, ReadsAFileWrittenWithLineFeedsOnly) {
   const std::string file = path("unix.txt");
@@ -433,20 +473,43 @@ struct ExportTarget {
   std::string reason;  // as the message gives it
 };
 
+// Prepares a failure next to team.txt, which holds an earlier export; nothing where the
+// failure cannot be made here.
+using PrepareFailure = std::function<std::optional<ExportTarget>(TeamDataFileIo&)>;
+
 struct ExportFailureCase {
   const char* name;
-  // Prepares the failure next to team.txt, which holds an earlier export.
-  std::function<std::optional<ExportTarget>(TeamDataFileIo&)> prepare;  // nothing: not possible here
+  PrepareFailure prepare;
 };
 
 void PrintTo(const ExportFailureCase& c, std::ostream* os) { *os << c.name; }
 
-std::function<std::optional<ExportTarget>(TeamDataFileIo&)> injected(ScriptedDataFiles::Step step,
-                                                                     const char* reason) {
+PrepareFailure injected(ScriptedDataFiles::Step step, const char* reason) {
   return [=](TeamDataFileIo& t) -> std::optional<ExportTarget> {
     t.files_.failing = step;
     t.files_.reason = reason;
     return ExportTarget{t.path("team.txt"), reason};
+  };
+}
+
+std::optional<ExportTarget> namedPipe(TeamDataFileIo& t) {
+  EXPECT_EQ(::mkfifo(t.path("pipe.txt").c_str(), 0600), 0);
+  return ExportTarget{t.path("pipe.txt"), "it is not a regular file"};
+}
+
+std::optional<ExportTarget> gameImage(TeamDataFileIo& t) {
+  EXPECT_TRUE(testing::writeFile(t.path("game.txt"), testing::makeSyntheticImage()));
+  return ExportTarget{t.path("game.txt"), "it is a game image, not a team data file"};
+}
+
+// The same failure, with the export going through a link to the target.
+PrepareFailure throughLink(PrepareFailure prepare) {
+  return [=](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+    std::optional<ExportTarget> target = prepare(t);
+    if (!target) return target;
+    fs::create_symlink(fs::path(target->path).filename(), t.path("link.txt"));
+    target->path = t.path("link.txt");
+    return target;
   };
 }
 
@@ -461,7 +524,7 @@ TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
   const std::string folderBefore = describe(dir_.string());
 
   testing::RecordingShower shower;
-  exportTeam(target->path, labelledGrid(), shower, files_);
+  EXPECT_FALSE(exportTeam(target->path, labelledGrid(), shower, files_));
 
   EXPECT_EQ(shower.shown, (std::vector<testing::ShownMessage>{
                               {"Your team data could not be saved to \"" + target->path + "\": " +
@@ -484,11 +547,18 @@ INSTANTIATE_TEST_SUITE_P(
                           [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
                             return ExportTarget{t.path("missing/team.txt"), std::strerror(ENOENT)};
                           }},
-        ExportFailureCase{"TargetIsAPipe",
+        ExportFailureCase{"LinkIntoAFolderThatDoesNotExist",
                           [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
-                            EXPECT_EQ(::mkfifo(t.path("pipe.txt").c_str(), 0600), 0);
-                            return ExportTarget{t.path("pipe.txt"), "it is not a regular file"};
+                            fs::create_symlink("missing/team.txt", t.path("link.txt"));
+                            return ExportTarget{t.path("link.txt"), std::strerror(ENOENT)};
                           }},
+        ExportFailureCase{"LinkToItself",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            fs::create_symlink("link.txt", t.path("link.txt"));
+                            return ExportTarget{t.path("link.txt"), std::strerror(ELOOP)};
+                          }},
+        ExportFailureCase{"TargetIsAPipe", namedPipe},
+        ExportFailureCase{"LinkToAPipe", throughLink(namedPipe)},
         ExportFailureCase{"TargetIsAFolder",
                           [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
                             fs::create_directory(t.path("folder.txt"));
@@ -499,13 +569,8 @@ INSTANTIATE_TEST_SUITE_P(
                           [](TeamDataFileIo&) -> std::optional<ExportTarget> {
                             return ExportTarget{"/dev/full", "it is not a regular file"};
                           }},
-        ExportFailureCase{"TargetIsAGameImage",
-                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
-                            EXPECT_TRUE(testing::writeFile(t.path("game.txt"),
-                                                           testing::makeSyntheticImage()));
-                            return ExportTarget{t.path("game.txt"),
-                                                "it is a game image, not a team data file"};
-                          }},
+        ExportFailureCase{"TargetIsAGameImage", gameImage},
+        ExportFailureCase{"LinkToAGameImage", throughLink(gameImage)},
         ExportFailureCase{"DiskFullWhileWriting",
                           injected(ScriptedDataFiles::Step::Write, "No space left on device")},
         ExportFailureCase{"FlushFails",

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QClipboard>
 #include <QFrame>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -79,7 +80,7 @@ TEST_F(Grid, HeadersShareOneBorderAndKeepTheirTextColours) {
   EXPECT_EQ(borders, std::set<std::string>{qt::syscolor::kWindowFrame.name().toStdString()});
 }
 
-TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {
+TEST_F(Grid, TypingStopsAtEachColumnsLimit) {
   const struct {
     int row, column;
     const char* typed;
@@ -97,73 +98,143 @@ TEST_F(Grid, TypingStopsAtTheLimitButProgramTextStaysWhole) {
     QTest::keyClicks(box, QString::fromLatin1(c.typed));
     EXPECT_EQ(box->text(), QString::fromLatin1(c.kept));
   }
-
-  GridCell* hand = at(2, 4);
-  hand->setText(QString());
-  hand->setFocus();
-  QApplication::clipboard()->setText(QStringLiteral("RSL\nX"));
-  QTest::keyClick(hand, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(hand->text(), QStringLiteral("R")) << "a paste is cut to the room left";
-
-  GridCell* number = at(2, 3);
-  number->setText(QStringLiteral("150"));
-  EXPECT_EQ(number->text(), QStringLiteral("150")) << "text set by the program is never cut";
-  number->setFocus();
-  number->end(false);
-  QTest::keyClick(number, Qt::Key_7);
-  EXPECT_EQ(number->text(), QStringLiteral("150"));
-  QTest::keyClick(number, Qt::Key_Backspace);
-  EXPECT_EQ(number->text(), QStringLiteral("15"));
-  QTest::keyClick(number, Qt::Key_7);
-  EXPECT_EQ(number->text(), QStringLiteral("15")) << "still full at two characters";
 }
 
-// Keys with Alt, keys that the keyboard layout turns into other letters, and what an input
-// method or a dead key commits all meet the same limit as plain typing.
-TEST_F(Grid, EveryKeyboardRoadStopsAtTheLimit) {
-  enum Road { Key, Commit };
+// Each road by which the user brings text into a cell, against a full cell, a cell with room
+// for part of it, and texts that the program made longer than the limit. What does not fit is
+// dropped from the end of what comes in; a pasted text keeps its first line.
+TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
+  auto clickMenuPaste = [](GridCell* box) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QStringLiteral("&Paste"))) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+    }
+    menu->close();
+    FAIL() << "no Paste in the context menu";
+  };
+  const bool selection = QApplication::clipboard()->supportsSelection();
+  const struct {
+    const char* name;
+    bool pastes;  // brings line breaks along
+    std::function<void(GridCell*, const QString&)> bring;
+  } roads[] = {
+      {"typed keys", false,
+       [](GridCell* box, const QString& text) {
+         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+       }},
+      {"input-method commit", true,
+       [](GridCell* box, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(box, &commit);
+       }},
+      {"Ctrl+V", true,
+       [](GridCell* box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"Shift+Insert", true,
+       [](GridCell* box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+       }},
+      {"Paste of the context menu", true,
+       [&](GridCell* box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         clickMenuPaste(box);
+         QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
+       }},
+      {"middle button", true,
+       [](GridCell* box, const QString& text) {
+         QApplication::clipboard()->setText(text, QClipboard::Selection);
+         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(3, 3));
+       }},
+  };
   const struct {
     const char* what;
     int row, column;
-    const char* before;  // the cursor at its end, nothing selected
-    Road road;
+    QString before;      // set by the program, the cursor at its end
+    int selectFrom = -1;  // or this much selected from here on
+    int selected = 0;
+    bool backspace = false;  // the user deletes the last character first
+    QString brought;
+    QString kept;
+    bool lineBreaks = false;
+  } cells[] = {
+      {"a full cell", 15, 2, "C", -1, 0, false, "P", "C"},
+      {"room for part", 3, 1, "AB", -1, 0, false, "CDEFGHIJKLMN", "ABCDEFGHIJ"},
+      {"a selection replaced, cut to the room", 4, 1, "ABCDEFGHIJ", 2, 3, false, "XYZW", "ABXYZFGHIJ"},
+      {"program text over the limit", 2, 3, "150", -1, 0, false, "7", "150"},
+      {"its selection replaced", 2, 3, "150", 1, 1, false, "7", "150"},
+      {"its selection replaced, room for part", 3, 9, "$3205", 1, 4, false, "1234", "$123"},
+      {"shortened by the user", 2, 3, "150", -1, 0, true, "7", "15"},
+      {"line breaks", 5, 1, "J.", -1, 0, false, "DOE\r\nX.Y", "J.DOE", true},
+      {"a line break first", 6, 1, "J.", -1, 0, false, "\nX.Y", "J.", true},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    if (std::string_view(road.name) == "middle button" && !selection) continue;  // no such clipboard here
+    for (const auto& c : cells) {
+      SCOPED_TRACE(c.what);
+      if (c.lineBreaks && !road.pastes) continue;
+      GridCell* box = at(c.row, c.column);
+      box->setFocus();
+      box->setText(c.before);
+      if (c.selectFrom >= 0) box->setSelection(c.selectFrom, c.selected);
+      if (c.backspace) QTest::keyClick(box, Qt::Key_Backspace);
+      road.bring(box, c.brought);
+      EXPECT_EQ(box->text(), c.kept);
+      EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+  }
+}
+
+// Alt and the logo key make shortcuts: with a letter they type nothing into a cell, even with
+// room left, while a layout's AltGr letters type.
+TEST_F(Grid, OnlyKeysThatTypeACharacterTypeIntoACell) {
+  const struct {
+    const char* what;
     Qt::Key key;
+    QString text;
     Qt::KeyboardModifiers modifiers;
-    QString typed;
     QString kept;
   } cases[] = {
-      {"Alt+x on a full pitcher position", 15, 2, "CF", Key, Qt::Key_X, Qt::AltModifier, "x", "CF"},
-      {"Alt+a on a full name", 1, 1, "ABCDEFGHIJ", Key, Qt::Key_A, Qt::AltModifier, "a", "ABCDEFGHIJ"},
-      {"Ctrl+Alt+x (AltGr elsewhere)", 0, 4, "R", Key, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "R"},
-      {"a layout's accented letter", 0, 4, "R", Key, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"), "R"},
-      {"dead acute then e, committed", 0, 4, "R", Commit, {}, {}, QStringLiteral("\u00e9"), "R"},
-      {"commit on a full three-digit number", 2, 3, "150", Commit, {}, {}, "7", "150"},
-      {"commit cut to the room left", 3, 1, "AB", Commit, {}, {}, "CDEFGHIJKLMN", "ABCDEFGHIJ"},
-      {"commit with room", 15, 4, "R", Commit, {}, {}, QStringLiteral("\u00e9<"), QStringLiteral("R\u00e9<")},
+      {"Alt+O", Qt::Key_O, "o", Qt::AltModifier, "B."},
+      {"Alt+H", Qt::Key_H, "h", Qt::AltModifier, "B."},
+      {"Alt+Shift+X", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier, "B."},
+      {"logo+X", Qt::Key_X, "x", Qt::MetaModifier, "B."},
+      {"AltGr+Q (no modifier on X11)", Qt::Key_At, "@", Qt::NoModifier, "B.@"},
+      {"Ctrl+Alt+E (AltGr elsewhere)", Qt::Key_E, QStringLiteral("\u20ac"), Qt::ControlModifier | Qt::AltModifier,
+       QStringLiteral("B.\u20ac")},
+      {"a layout's accented letter", Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier,
+       QStringLiteral("B.\u00e9")},
   };
+  GridCell* name = at(1, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    GridCell* box = at(c.row, c.column);
-    box->setText(QString::fromLatin1(c.before));
-    box->setFocus();
-    box->end(false);
-    if (c.road == Key) {
-      QTest::sendKeyEvent(QTest::Click, box, c.key, c.typed, c.modifiers);
-    } else {
-      QInputMethodEvent commit;
-      commit.setCommitString(c.typed);
-      QApplication::sendEvent(box, &commit);
-    }
-    EXPECT_EQ(box->text(), c.kept);
+    name->setText(QStringLiteral("B."));
+    name->setFocus();
+    QTest::sendKeyEvent(QTest::Click, name, c.key, c.text, c.modifiers);
+    EXPECT_EQ(name->text(), c.kept);
   }
+}
 
-  GridCell* hand = at(4, 4);
-  hand->setText(QStringLiteral("R"));
-  hand->selectAll();
-  QInputMethodEvent replace;
-  replace.setCommitString(QStringLiteral("L"));
-  QApplication::sendEvent(hand, &replace);
-  EXPECT_EQ(hand->text(), QStringLiteral("L")) << "a commit may replace the selection";
+// The program's texts are never cut, however long.
+TEST_F(Grid, ProgramTextOfAnyLengthStaysWhole) {
+  const QString longText(40000, QLatin1Char('A'));
+  at(0, 1)->setProgramText(longText);
+  EXPECT_EQ(at(0, 1)->text(), longText);
+  at(0, 1)->setProgramText(QStringLiteral("R.SHORT"));
+  at(0, 1)->setFocus();
+  at(0, 1)->end(false);
+  QTest::keyClicks(at(0, 1), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(at(0, 1)->text(), QStringLiteral("R.SHORTABC")) << "and the limit is back after it";
 }
 
 TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {

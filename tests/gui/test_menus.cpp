@@ -231,8 +231,9 @@ TEST_F(TeamDataFile, FailedExportSaysWhyInsteadOfConfirming) {
                                    kOkOnly, "ZOR EDITOR"}}));
 }
 
-// Each kind of dialog offers the name chosen last in its own kind; the team data dialogs
-// never offer an image, which an Enter and a Yes would overwrite with text.
+// The image dialog offers the name chosen in it last; the team data dialogs offer the
+// team data file read or written last, and never an image, which an Enter and a Yes would
+// overwrite with text.
 TEST_F(TeamDataFile, DialogsOfferTheLastNameOfTheirOwnKindAndNeverTheImage) {
   const std::string image = validImage("game.smc");
   const std::string otherImage = validImage("game.bin");
@@ -251,8 +252,14 @@ TEST_F(TeamDataFile, DialogsOfferTheLastNameOfTheirOwnKindAndNeverTheImage) {
       {&qt::Form1::mnuExport_Click, team, ""},
       {&qt::Form1::mnuImport_Click, std::nullopt, team},
       {&qt::Form1::mnuOpen_Click, std::nullopt, image},
-      {&qt::Form1::mnuImport_Click, typed, team},
-      {&qt::Form1::mnuExport_Click, std::nullopt, ""},
+      // Failed imports and exports leave the name as it was.
+      {&qt::Form1::mnuImport_Click, path("missing.txt"), team},
+      {&qt::Form1::mnuImport_Click, "/dev/zero", team},
+      {&qt::Form1::mnuExport_Click, path("missing/team.txt"), team},
+      {&qt::Form1::mnuExport_Click, std::nullopt, team},
+      // A written .smc name is not offered.
+      {&qt::Form1::mnuExport_Click, typed, team},
+      {&qt::Form1::mnuImport_Click, std::nullopt, ""},
       {&qt::Form1::mnuImport_Click, team, ""},
       {&qt::Form1::mnuOpen_Click, otherImage, image},
       {&qt::Form1::mnuImport_Click, otherImage, team},

@@ -76,9 +76,14 @@ TEST_F(StartUp, OnlyKeysThatProduceACharacterDismissTheSplash) {
       {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true},
       {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, true},
       {"Ctrl+letter", Qt::Key_A, "\x01", Qt::ControlModifier, true},
+      {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, true},
+      {"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, true},
+      {"AltGr letter (no modifier on X11)", Qt::Key_At, "@", Qt::NoModifier, true},
+      {"Ctrl+Alt+letter (AltGr elsewhere)", Qt::Key_E, "\u20ac", Qt::ControlModifier | Qt::AltModifier, true},
       {"Delete", Qt::Key_Delete, "\x7f", Qt::NoModifier, false},
       {"Alt+letter", Qt::Key_X, "x", Qt::AltModifier, false},
       {"Alt+Shift+letter", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier, false},
+      {"logo key+letter", Qt::Key_X, "x", Qt::MetaModifier, false},
       {"F1", Qt::Key_F1, "", Qt::NoModifier, false},
       {"arrow", Qt::Key_Left, "", Qt::NoModifier, false},
       {"Home", Qt::Key_Home, "", Qt::NoModifier, false},
@@ -89,7 +94,7 @@ TEST_F(StartUp, OnlyKeysThatProduceACharacterDismissTheSplash) {
     SCOPED_TRACE(c.what);
     qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); }, &services);
     splash.show();
-    QTest::sendKeyEvent(QTest::Click, &splash, c.key, QString::fromLatin1(c.text), c.modifiers);
+    QTest::sendKeyEvent(QTest::Click, &splash, c.key, QString::fromUtf8(c.text), c.modifiers);
     EXPECT_EQ(splash.mainWindow() != nullptr, c.dismisses);
     EXPECT_EQ(splash.isVisible(), !c.dismisses);
   }
@@ -103,13 +108,18 @@ TEST_F(StartUp, ClosingTheSplashEndsTheProgram) {
   EXPECT_EQ(splash.mainWindow(), nullptr) << "no main window is loaded on the way out";
 }
 
+// A click is a press and a release on the picture; a press let go outside the window is none.
 TEST_F(StartUp, ClickOnTheSplashPictureDismissesItToo) {
   services.dialogAnswers.push_back(std::nullopt);
   qt::frmSplash splash([&] { return std::make_unique<Form1>(&services); });
   std::vector<bool> splashVisible;
   services.whileShown = [&] { splashVisible.push_back(splash.isVisible()); };
   splash.show();
-  QTest::mouseClick(splash.findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  auto* picture = splash.findChild<QLabel*>(QStringLiteral("Picture1"));
+  QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-40, picture->height() + 40));
+  EXPECT_EQ(splash.mainWindow(), nullptr) << "released outside";
+  QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10), 50);
   ASSERT_NE(splash.mainWindow(), nullptr);
   EXPECT_EQ(splashVisible, (std::vector<bool>{true, true})) << "the dialog and the message show over the splash";
   EXPECT_FALSE(splash.isVisible());
