@@ -35,4 +35,13 @@ inline const char* columnHeader(int row, int column) {
   return isBatterRow(row) ? kBatterHeaders[column - 1] : kPitcherHeaders[column - 1];
 }
 
+// The header with which a cell's column is named to the user: on a pitcher row two columns
+// are headed "L", losses and legs.
+inline std::string distinctHeader(int row, int column) {
+  std::string header = columnHeader(row, column);
+  if (!isBatterRow(row) && column == col::kCount10) header += " (losses)";
+  if (!isBatterRow(row) && column == col::kLegs) header += " (legs)";
+  return header;
+}
+
 }  // namespace zor

@@ -358,14 +358,6 @@ SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase) {
 
 namespace {
 
-// The header of a column as the list names it: on a pitcher row two columns are headed "L".
-std::string listedHeader(int row, int column) {
-  std::string header = columnHeader(row, column);
-  if (!isBatterRow(row) && column == col::kCount10) header += " (losses)";
-  if (!isBatterRow(row) && column == col::kLegs) header += " (legs)";
-  return header;
-}
-
 // A character that would start a new line or do nothing visible in the message box.
 bool breaksTheLine(std::string_view letter) {
   if (letter.size() == 1) return static_cast<unsigned char>(letter[0]) < 0x20 || letter[0] == 0x7F;
@@ -390,7 +382,7 @@ std::string invalidCellsMessage(const std::vector<InvalidCell>& cells) {
   const std::size_t listed = std::min(cells.size(), std::size_t{kMostInvalidCellsListed});
   for (std::size_t i = 0; i < listed; ++i) {
     const InvalidCell& c = cells[i];
-    message += "\nRow " + std::to_string(c.row + 1) + ", " + listedHeader(c.row, c.column) +
+    message += "\nRow " + std::to_string(c.row + 1) + ", " + distinctHeader(c.row, c.column) +
                ": " + quoted(c.text);
     if (!c.note.empty()) message += " (" + c.note + ")";
   }

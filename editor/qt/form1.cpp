@@ -62,6 +62,24 @@ constexpr int kPitcherHeaderTop = 5400;
 constexpr int kHeaderHeight = 345;
 constexpr int kCellHeight = 285;
 
+// The grid's title and column headers: white or black text on the highlight colour, in a
+// single black line. A frame line would take the text's colour; a style sheet draws its own
+// background, so it names the colours too.
+void paintHeading(QLabel* heading, const QColor& text) {
+  paint(heading, syscolor::kHighlight, &text);
+  heading->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background-color: %2; color: %3; }")
+                             .arg(syscolor::kWindowFrame.name(), syscolor::kHighlight.name(), text.name()));
+}
+
+// How assistive technology names a cell: its row as the user counts them, and its header.
+QString cellName(int row, int column) {
+  const bool batter = isBatterRow(row);
+  return QStringLiteral("%1 %2 %3")
+      .arg(batter ? QStringLiteral("Batter") : QStringLiteral("Pitcher"))
+      .arg(batter ? row + 1 : row - kBatterRows + 1)
+      .arg(QString::fromStdString(distinctHeader(row, column)));
+}
+
 int rowTop(int row) { return isBatterRow(row) ? 840 + 300 * row : 5760 + 300 * (row - kBatterRows); }
 
 QFrame* makeFrame(QWidget* parent, const char* name, QRect place, const QColor& background) {
@@ -188,8 +206,7 @@ void Form1::buildGrid(QWidget* client) {
   title->setGeometry(twipsRect(0, 60, 4215, 345));
   title->setFont(arialBold(12));
   title->setAlignment(Qt::AlignCenter);
-  title->setFrameShape(QFrame::Box);
-  paint(title, syscolor::kHighlight, &syscolor::kWindow);
+  paintHeading(title, syscolor::kWindow);
 
   command1_ = new QPushButton(frame1_);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -197,6 +214,7 @@ void Form1::buildGrid(QWidget* client) {
   command1_->setIcon(QIcon(QStringLiteral(":/save_button.png")));
   command1_->setIconSize(QSize(72, 20));
   command1_->setToolTip(QStringLiteral("SAVE"));
+  command1_->setAccessibleName(QStringLiteral("SAVE"));
   paint(command1_, syscolor::kInactiveBorder);
   QPalette buttonPalette = command1_->palette();
   buttonPalette.setColor(QPalette::Button, syscolor::kInactiveBorder);
@@ -214,12 +232,7 @@ void Form1::buildGrid(QWidget* client) {
                                     place.width[kind], kHeaderHeight));
       header->setFont(arialBold(9));
       header->setAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-      const QColor& text = kind == 0 ? syscolor::kWindow : syscolor::kCaptionText;
-      paint(header, syscolor::kHighlight, &text);
-      // A frame line would take the text's colour; one border colour serves both tables. A
-      // style sheet draws its own background, so it names the colours too.
-      header->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background-color: %2; color: %3; }")
-                                .arg(syscolor::kWindowFrame.name(), syscolor::kHighlight.name(), text.name()));
+      paintHeading(header, kind == 0 ? syscolor::kWindow : syscolor::kCaptionText);
       label4_[index] = header;
     }
     for (int row = 0; row < kRows; ++row) {
@@ -227,6 +240,7 @@ void Form1::buildGrid(QWidget* client) {
       auto* box = new GridCell(c, row, frame1_);
       box->setGeometry(twipsRect(place.left[kind], rowTop(row), place.width[kind], kCellHeight));
       box->setTypingLimit(place.maxLength[kind]);
+      box->setAccessibleName(cellName(row, c));
       box->setFont(arialBold(9));
       box->setAlignment(c == 1 ? Qt::AlignLeft : Qt::AlignCenter);
       // A thin border and no padding leave the narrow cells room for three characters.
@@ -243,6 +257,7 @@ void Form1::buildHelpPanel(QWidget* client) {
   frame5_ = makeFrame(client, "Frame5", twipsRect(0, 0, 6615, 9495), syscolor::kAppWorkspace);
   text15_ = new QPlainTextEdit(frame5_);
   text15_->setObjectName(QStringLiteral("Text15"));
+  text15_->setAccessibleName(QStringLiteral("Help"));
   text15_->setGeometry(twipsRect(60, 60, 6495, 9375));
   usePlatformColours(text15_);  // not the panel's grey
   text15_->setReadOnly(true);

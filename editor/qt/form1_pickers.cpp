@@ -18,12 +18,15 @@ struct Panel {
   const char* caption;
   const char* pictureArray;
   const char* folder;
+  const char* pictureName;  // with the code the picture writes, for assistive technology
 };
 constexpr std::array<Panel, 3> kPanels{{
-    {"Frame2", "Label1", kFacesCaption, "Picture1", "faces"},
-    {"Frame3", "Label5", kBodiesCaption, "Picture2", "bodies"},
-    {"Frame4", "Label6", kLegsCaption, "Picture3", "legs"},
+    {"Frame2", "Label1", kFacesCaption, "Picture1", "faces", "Face"},
+    {"Frame3", "Label5", kBodiesCaption, "Picture2", "bodies", "Body"},
+    {"Frame4", "Label6", kLegsCaption, "Picture3", "legs", "Legs"},
 }};
+
+std::string pictureCode(int panel, int index) { return panel == 2 ? legsCode(index) : faceBodyCode(index); }
 
 std::vector<int> pictureIndices(int panel) {
   if (panel == 2) return {kLegsPictureIndices.begin(), kLegsPictureIndices.end()};
@@ -64,6 +67,8 @@ void Form1::buildPanels(QWidget* client) {
       picture->setPixmap(QPixmap(QStringLiteral(":/%1/%2.png").arg(QLatin1String(panel.folder)).arg(k, 2, 10, QLatin1Char('0'))));
       picture->setFocusPolicy(Qt::TabFocus);
       picture->setCursor(Qt::PointingHandCursor);
+      picture->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(panel.pictureName),
+                                                             QString::fromStdString(pictureCode(p, k))));
       if (p == 1) picture->setToolTip(QString::fromLatin1(bodyTooltip(k)));
       switch (p) {
         case 0: connect(picture, &ClickablePicture::clicked, this, &Form1::Picture1_Click); break;
@@ -100,8 +105,8 @@ void Form1::pictureClicked(int column, const std::string& code) {
   cell(stancerow_, column)->setProgramText(QString::fromStdString(code));
 }
 
-void Form1::Picture1_Click(int index) { pictureClicked(12, faceBodyCode(index)); }
-void Form1::Picture2_Click(int index) { pictureClicked(13, faceBodyCode(index)); }
-void Form1::Picture3_Click(int index) { pictureClicked(14, legsCode(index)); }
+void Form1::Picture1_Click(int index) { pictureClicked(12, pictureCode(0, index)); }
+void Form1::Picture2_Click(int index) { pictureClicked(13, pictureCode(1, index)); }
+void Form1::Picture3_Click(int index) { pictureClicked(14, pictureCode(2, index)); }
 
 }  // namespace zor::qt

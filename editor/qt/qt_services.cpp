@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWindow>
 #include <QStringList>
 
 #include "editor/qt/metrics.h"
@@ -89,11 +90,18 @@ void QtServices::setOuterWidthTwips(int twips) {
 }
 
 void QtServices::setStaysOnTop(bool onTop) {
-  const QRect place = window_->geometry();
-  const bool wasVisible = window_->isVisible();
-  window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window
-  window_->setGeometry(place);
-  if (wasVisible) window_->show();
+  QWindow* shown = window_->windowHandle();
+  if (!shown) {
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    return;
+  }
+  // Told to the window as it stands. A change of the widget's flags would make the window anew:
+  // hidden and shown again, it would lose the keyboard, to the window under the pointer when
+  // no window manager is running.
+  Qt::WindowFlags flags = window_->windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  window_->overrideWindowFlags(flags);
+  shown->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 void QtServices::endProgram() {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "editor/core/rom_layout.h"
+#include "editor/core/stance_pickers.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
 #include "editor/qt/widgets.h"
@@ -63,9 +65,10 @@ TEST_F(Grid, SampleCellsStandWhereTheDesignPutsThem) {
   EXPECT_LE(bottom.y(), 633);
 }
 
+// The grid's title (Label4(0)) and the 28 column headers.
 TEST_F(Grid, HeadersShareOneBorderAndKeepTheirTextColours) {
   std::set<std::string> borders;
-  for (int index = 1; index <= 28; ++index) {
+  for (int index = 0; index <= 28; ++index) {
     QLabel* header = window->header(index);
     SCOPED_TRACE(header->objectName().toStdString());
     const QImage image = header->grab().toImage();
@@ -356,6 +359,34 @@ TEST_F(Grid, ProgramTextShowsItsBeginning) {
   QTest::mouseClick(window->picture(1, 47), Qt::LeftButton);
   EXPECT_EQ(at(6, 12)->text(), QStringLiteral("57"));
   EXPECT_EQ(at(6, 12)->cursorPosition(), 0) << "picture click";
+}
+
+// A screen reader tells the cells, the SAVE button, the pictures and the help text apart.
+TEST_F(Grid, AssistiveTechnologyHearsTheNameOfEachControl) {
+  auto nameOf = [](QWidget* w) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+    return reader ? reader->text(QAccessible::Name).toStdString() : std::string("(none)");
+  };
+  const struct {
+    QWidget* control;
+    const char* name;
+  } cases[] = {
+      {at(0, 1), "Batter 1 P.NAME"},       {at(14, 11), "Batter 15 RBI"},   {at(17, 9), "Pitcher 3 ERA"},
+      {at(24, 10), "Pitcher 10 L (losses)"}, {at(24, 14), "Pitcher 10 L (legs)"}, {at(3, 14), "Batter 4 L"},
+      {window->saveButton(), "SAVE"},      {window->picture(1, 13), "Face 5"}, {window->picture(2, 47), "Body 57"},
+      {window->picture(3, 14), "Legs 14"}, {window->picture(3, 2), "Legs 13"}, {window->helpText(), "Help"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nameOf(c.control), c.name) << c.control->objectName().toStdString();
+
+  std::set<std::string> names;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 1; c <= 14; ++c) names.insert(nameOf(at(r, c)));
+  for (int k = 0; k < 48; ++k) {
+    names.insert(nameOf(window->picture(1, k)));
+    names.insert(nameOf(window->picture(2, k)));
+  }
+  for (int k : kLegsPictureIndices) names.insert(nameOf(window->picture(3, k)));
+  EXPECT_EQ(names.size(), 350u + 48u + 48u + 10u) << "no two alike";
 }
 
 TEST_F(Grid, ClearboxesEmptiesEveryCellAndNothingElse) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,19 +34,30 @@ TEST(QtServices, WidthIsTheOuterWidthInTwips) {
   EXPECT_EQ(window.frameGeometry().width(), 447);
 }
 
-TEST(QtServices, OnTopSwitchKeepsPlaceAndSize) {
+// The window is made anew for the switch; it stays active, and the keyboard stays where it
+// was, with the caret and the selection.
+TEST(QtServices, OnTopSwitchKeepsPlaceSizeAndKeyboard) {
   QMainWindow window;
+  auto* edit = new QLineEdit(QStringLiteral("C.GARCIA"), &window);
+  window.setCentralWidget(edit);
   window.setGeometry(100, 120, 441, 650);
   window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->setFocus(Qt::MouseFocusReason);
+  edit->setSelection(2, 3);
   qt::QtServices services(&window);
   const QRect before = window.geometry();
-  services.setStaysOnTop(true);
-  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.geometry(), before);
-  services.setStaysOnTop(false);
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(window.geometry(), before);
+  for (bool onTop : {true, false}) {
+    SCOPED_TRACE(onTop ? "on top" : "normal");
+    services.setStaysOnTop(onTop);
+    EXPECT_EQ(bool(window.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), before);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("GAR"));
+  }
 }
 
 // Answers the file dialog that the next call shows: notes the file it offers, then
