@@ -1,11 +1,12 @@
 #pragma once
 // A text box of the roster grid. Its typing limit holds for everything the user brings in:
 // typed keys, dead keys and input-method commits, pastes from the keyboard, the context menu
-// or the middle button, and whatever else inserts through the line edit. Text that the program
-// sets is never cut to it.
+// or the middle button, assistive technology, and whatever else inserts through the line
+// edit. Text that the program sets is never cut to it.
 
 #include <QLineEdit>
 #include <QValidator>
+#include <optional>
 
 namespace zor::qt {
 
@@ -22,6 +23,9 @@ class GridCell : public QLineEdit {
   void setText(const QString& text);
   // Text from the program (team load, import, picture click): shown from its beginning.
   void setProgramText(const QString& text);
+  // Text the user brings in from outside the keyboard and the mouse (assistive technology), in
+  // place of the characters from `start` to `end`, under the typing limit like a paste.
+  void bringIn(int start, int end, const QString& text);
 
  signals:
   void gotFocus(int column, int row);
@@ -32,10 +36,23 @@ class GridCell : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   class Rule;
-  QValidator::State admit(QString& text, int& cursor) const;
+  // What came in, if the text is still to be changed: it replaces the characters from `start`
+  // to `end` of the text before.
+  struct Arrival {
+    QString before;  // the whole text it comes into
+    int start = 0;
+    int end = 0;
+    QString text;
+  };
+  QValidator::State admit(const QString& text, int cursor);
+  QValidator::State judge(const QString& text);
+  void bringInLater(Arrival arrival);
+  void applyArrival();
+  void rememberState();
   void followShortenedText();
 
   int column_;
@@ -43,9 +60,17 @@ class GridCell : public QLineEdit {
   int typingLimit_ = 32767;
   bool focusedByMouse_ = false;
   bool settingText_ = false;
-  // The text and the length of its selection before the event now handled.
+  bool composing_ = false;
+  int handling_ = 0;  // events and outside inputs under way
+  // The state before the change that the line edit now makes.
   QString textBefore_;
-  qsizetype selectedBefore_ = 0;
+  int cursorBefore_ = 0;
+  int selectionStartBefore_ = -1;
+  int selectionLengthBefore_ = 0;
+  // The range that an input method's commit replaces around the cursor, while it is applied.
+  int replacementStart_ = 0;
+  int replacementLength_ = 0;
+  std::optional<Arrival> arrival_;
 };
 
 }  // namespace zor::qt

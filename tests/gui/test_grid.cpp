@@ -1,12 +1,14 @@
 // The roster grid: where cells stand, what they let the user type, the tab order,
 // select-all on focus and emptying the grid.
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QTimer>
 #include <functional>
 #include <QClipboard>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QLabel>
@@ -121,42 +123,52 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
     menu->close();
     FAIL() << "no Paste in the context menu";
   };
-  const bool selection = QApplication::clipboard()->supportsSelection();
+  const bool selectionClipboard = QApplication::clipboard()->supportsSelection();
   const struct {
     const char* name;
-    bool pastes;  // brings line breaks along
+    bool pastes;     // brings line breaks along
+    bool selecting;  // keeps a selection to replace
     std::function<void(GridCell*, const QString&)> bring;
   } roads[] = {
-      {"typed keys", false,
+      {"typed keys", false, true,
        [](GridCell* box, const QString& text) {
          for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
        }},
-      {"input-method commit", true,
+      {"input-method commit", true, true,
        [](GridCell* box, const QString& text) {
          QInputMethodEvent commit;
          commit.setCommitString(text);
          QApplication::sendEvent(box, &commit);
        }},
-      {"Ctrl+V", true,
+      {"Ctrl+V", true, true,
        [](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
        }},
-      {"Shift+Insert", true,
+      {"Shift+Insert", true, true,
        [](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
        }},
-      {"Paste of the context menu", true,
+      {"Paste of the context menu", true, true,
        [&](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          clickMenuPaste(box);
+         QCoreApplication::processEvents();  // a paste that must be cut is made again, once the menu has gone
          QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
        }},
-      {"middle button", true,
+      // Pastes where the button is let go: after the text. Its press drops the selection.
+      {"middle button", true, false,
        [](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text, QClipboard::Selection);
-         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(3, 3));
+         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+       }},
+      {"assistive technology", true, true,
+       [](GridCell* box, const QString& text) {
+         QAccessibleEditableTextInterface* editor = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+         ASSERT_NE(editor, nullptr);
+         const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+         editor->replaceText(start, start + box->selectionLength(), text);
        }},
   };
   const struct {
@@ -176,16 +188,18 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       {"program text over the limit", 2, 3, "150", -1, 0, false, "7", "150"},
       {"its selection replaced", 2, 3, "150", 1, 1, false, "7", "150"},
       {"its selection replaced, room for part", 3, 9, "$3205", 1, 4, false, "1234", "$123"},
+      {"part of it replaced by less", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "C", "ABCDEFGHIJKLMNOP"},
+      {"all of it replaced by nearly the same", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJK", "ABCDEFGHIJ"},
       {"shortened by the user", 2, 3, "150", -1, 0, true, "7", "15"},
       {"line breaks", 5, 1, "J.", -1, 0, false, "DOE\r\nX.Y", "J.DOE", true},
       {"a line break first", 6, 1, "J.", -1, 0, false, "\nX.Y", "J.", true},
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.name);
-    if (std::string_view(road.name) == "middle button" && !selection) continue;  // no such clipboard here
+    if (std::string_view(road.name) == "middle button" && !selectionClipboard) continue;  // none here
     for (const auto& c : cells) {
       SCOPED_TRACE(c.what);
-      if (c.lineBreaks && !road.pastes) continue;
+      if ((c.lineBreaks && !road.pastes) || (c.selectFrom >= 0 && !road.selecting)) continue;
       GridCell* box = at(c.row, c.column);
       box->setFocus();
       box->setText(c.before);
@@ -196,6 +210,99 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       EXPECT_EQ(QApplication::focusWidget(), box);
     }
   }
+}
+
+// A paste cut to its first line is one edit, which Ctrl+Z takes back like any other.
+TEST_F(Grid, ACutPasteIsUndoneLikeAnyOtherEdit) {
+  GridCell* name = at(9, 1);
+  name->setText(QString());
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral("J."));
+  QApplication::clipboard()->setText(QStringLiteral("DOE\nX.Y"));
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(name->text(), QStringLiteral("J.DOE"));
+  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), QStringLiteral("J."));
+  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), QString()) << "and the typing before it";
+}
+
+// What an input method commits meets the rule wherever it lands: in place of a range it names
+// around the cursor, or with the cursor put elsewhere afterwards; and its composition is kept
+// while the user shortens a text longer than the limit.
+TEST_F(Grid, InputMethodCommitsMeetTheRule) {
+  const struct {
+    const char* what;
+    int row, column;
+    QString before;
+    int cursor;
+    QString commit;
+    int replaceFrom, replaceLength;
+    QList<QInputMethodEvent::Attribute> attributes;
+    QString kept;
+  } cases[] = {
+      {"in place of two characters of a text over the limit", 3, 9, "$3205", 5, "99", -2, 2, {}, "$329"},
+      {"in place of all of it", 3, 9, "$3205", 5, "12345", -5, 5, {}, "1234"},
+      {"a line break, the cursor put at the start", 1, 1, "ABCD", 2, "X\nY", 0, 0,
+       {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 0)}, "ABXCD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridCell* box = at(c.row, c.column);
+    box->setFocus();
+    box->setText(c.before);
+    box->setCursorPosition(c.cursor);
+    QInputMethodEvent commit(QString(), c.attributes);
+    commit.setCommitString(c.commit, c.replaceFrom, c.replaceLength);
+    QApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->text(), c.kept);
+  }
+
+  // Deleting the last digit of "150" while composing "k" after it: the composition stays.
+  GridCell* number = at(2, 3);
+  number->setFocus();
+  auto composeAfter = [&](const QString& text, int deleteBefore) {
+    number->setText(text);
+    number->end(false);
+    QInputMethodEvent compose(QStringLiteral("k"), {});
+    compose.setCommitString(QString(), -deleteBefore, deleteBefore);
+    QApplication::sendEvent(number, &compose);
+    return number->grab().toImage();
+  };
+  const QImage shortened = composeAfter(QStringLiteral("150"), 1);
+  EXPECT_EQ(number->text(), QStringLiteral("15"));
+  EXPECT_EQ(shortened, composeAfter(QStringLiteral("15"), 0));
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("7"));
+  QApplication::sendEvent(number, &commit);
+  EXPECT_EQ(number->text(), QStringLiteral("15")) << "no room for what it commits";
+}
+
+// Assistive technology reads a cell and edits it as the user would.
+TEST_F(Grid, AssistiveTechnologyReadsAndEditsACellUnderItsLimit) {
+  GridCell* name = at(10, 1);
+  name->setText(QStringLiteral("K.HARRIS"));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(name);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::EditableText);
+  EXPECT_EQ(reader->text(QAccessible::Value), QStringLiteral("K.HARRIS"));
+  ASSERT_NE(reader->textInterface(), nullptr);
+  EXPECT_EQ(reader->textInterface()->text(2, 5), QStringLiteral("HAR"));
+  EXPECT_EQ(reader->textInterface()->characterCount(), 8);
+  EXPECT_TRUE(reader->state().editable);
+
+  reader->setText(QAccessible::Value, QStringLiteral("ABCDEFGHIJKLMN"));
+  EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJ"));
+  reader->editableTextInterface()->insertText(0, QStringLiteral("XYZ"));
+  EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJ")) << "nothing fits, and the cell keeps its own text";
+
+  GridCell* number = at(2, 3);
+  number->setText(QStringLiteral("150"));
+  QAccessibleInterface* numberReader = QAccessible::queryAccessibleInterface(number);
+  numberReader->editableTextInterface()->deleteText(1, 2);
+  EXPECT_EQ(number->text(), QStringLiteral("10")) << "deleting from a longer text of the program's";
+  numberReader->editableTextInterface()->insertText(2, QStringLiteral("5"));
+  EXPECT_EQ(number->text(), QStringLiteral("10"));
 }
 
 // Alt and the logo key make shortcuts: with a letter they type nothing into a cell, even with
@@ -212,6 +319,9 @@ TEST_F(Grid, OnlyKeysThatTypeACharacterTypeIntoACell) {
       {"Alt+H", Qt::Key_H, "h", Qt::AltModifier, "B."},
       {"Alt+Shift+X", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier, "B."},
       {"logo+X", Qt::Key_X, "x", Qt::MetaModifier, "B."},
+      {"Alt with a joiner", Qt::Key_X, QString(QChar(0x200C)), Qt::AltModifier, "B."},
+      {"Alt with a private-use character", Qt::Key_X, QString(QChar(0xF8FF)), Qt::AltModifier, "B."},
+      {"logo key with an emoji", Qt::Key_X, QString::fromUcs4(U"\U0001F600"), Qt::MetaModifier, "B."},
       {"AltGr+Q (no modifier on X11)", Qt::Key_At, "@", Qt::NoModifier, "B.@"},
       {"Ctrl+Alt+E (AltGr elsewhere)", Qt::Key_E, QStringLiteral("\u20ac"), Qt::ControlModifier | Qt::AltModifier,
        QStringLiteral("B.\u20ac")},

@@ -34,8 +34,8 @@ TEST(QtServices, WidthIsTheOuterWidthInTwips) {
   EXPECT_EQ(window.frameGeometry().width(), 447);
 }
 
-// The window is made anew for the switch; it stays active, and the keyboard stays where it
-// was, with the caret and the selection.
+// The switch leaves the window active and the keyboard where it was, with the caret and the
+// selection: without a window manager, a window made anew would lose it to the pointer's window.
 TEST(QtServices, OnTopSwitchKeepsPlaceSizeAndKeyboard) {
   QMainWindow window;
   auto* edit = new QLineEdit(QStringLiteral("C.GARCIA"), &window);
