@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,23 @@ qsizetype lineBreakIn(QStringView text) {
   const auto at = std::find_if(text.cbegin(), text.cend(),
                                [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
   return at == text.cend() ? -1 : at - text.cbegin();
+}
+
+// Half of a character that takes two: what a cut at a fixed length can leave.
+bool hasHalfCharacter(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) return true;
+  }
+  return false;
+}
+
+// The one rule for what the user brings in: of a text with line breaks the first line, as a
+// cell holds one line, and of that no more than `room` characters, never half of one.
+QString fitting(QStringView came, qsizetype room) {
+  const qsizetype lineBreak = lineBreakIn(came);
+  QStringView fits = came.left(lineBreak < 0 ? came.size() : lineBreak).left(std::max<qsizetype>(room, 0));
+  if (!fits.isEmpty() && fits.back().isHighSurrogate()) fits.chop(1);
+  return fits.toString();
 }
 
 bool bringsInput(QEvent::Type type) {
@@ -67,17 +85,17 @@ GridCell::GridCell(int column, int row, QWidget* parent)
   Q_UNUSED(accessible);
 }
 
-// The typing limit is the line edit's own maximum length, which cuts what comes in from its
-// end on every road. A longer text of the program's raises it to the text's length; then
-// `admit` keeps the limit for what comes in.
+// The typing limit is also the line edit's own maximum length, which cuts what comes in from
+// its end on every road and keeps that one step of the undo history. A longer text of the
+// program's raises it to the text's length; then `admit` keeps the limit for what comes in.
 void GridCell::setTypingLimit(int limit) {
   typingLimit_ = limit;
   setMaxLength(std::max(limit, static_cast<int>(text().size())));
 }
 
 void GridCell::setText(const QString& text) {
-  // Setting the text or the length sends the cell events, which must not move the limit.
   const QScopedValueRollback setting(settingText_, true);
+  arrival_.reset();
   const int length = std::max(typingLimit_, static_cast<int>(text.size()));
   if (length > maxLength()) setMaxLength(length);  // raised before, or the text would be cut
   QLineEdit::setText(text);
@@ -118,17 +136,12 @@ void GridCell::rememberState() {
   selectionLengthBefore_ = selectionLength();
 }
 
-// The rule for what the user brings in. What does not fit under the limit is dropped from its
-// end, and a cell holds one line: of a pasted text it keeps the first. The line edit has
-// already cut what comes in to its maximum length, which is the limit unless the program's
-// text is longer; a change that must be cut further is refused, so that the line edit puts
-// the text back as it was, and then made again with the part that fits, as an edit of its own
-// that can be undone.
 QValidator::State GridCell::admit(const QString& text, int cursor) {
-  if (settingText_ || text == textBefore_) return QValidator::Acceptable;
-  const QValidator::State state = judge(text);
+  if (text == textBefore_) return QValidator::Acceptable;
+  // The program's texts and the undo history's are let through as they are.
+  const QValidator::State state = settingText_ || goingBack_ ? QValidator::Acceptable : judge(text);
   if (state == QValidator::Acceptable) {
-    // The change stands: the next one in the same event starts from it.
+    // The change stands: another one in the same event starts from it.
     textBefore_ = text;
     cursorBefore_ = cursor;
     selectionStartBefore_ = -1;
@@ -137,8 +150,12 @@ QValidator::State GridCell::admit(const QString& text, int cursor) {
   return state;
 }
 
+// The line edit has already cut what comes in to its maximum length, which is the limit unless
+// the program's text is longer. A change that must be cut further is refused, so that the
+// line edit puts the text back as it was, and then made again with the part that fits, as an
+// edit of its own that undo can take back.
 QValidator::State GridCell::judge(const QString& text) {
-  if (text.size() <= typingLimit_ && lineBreakIn(text) < 0) return QValidator::Acceptable;
+  if (text.size() <= typingLimit_ && lineBreakIn(text) < 0 && !hasHalfCharacter(text)) return QValidator::Acceptable;
   const QString& before = textBefore_;
   const int size = static_cast<int>(before.size());
   // The range of the text before that the change replaces: the selection, the range an input
@@ -155,16 +172,15 @@ QValidator::State GridCell::judge(const QString& text) {
   const int kept = size - (end - start);
   const bool replaced = text.size() >= kept && text.startsWith(QStringView(before).left(start)) &&
                         text.endsWith(QStringView(before).mid(end));
-  // Anything else is a deletion, or an undo or a redo, which go back to texts the cell held.
+  // Anything else is a deletion, which brings nothing in.
   if (!replaced) return lineBreakIn(text) < 0 ? QValidator::Acceptable : QValidator::Invalid;
-  const QString came = text.mid(start, text.size() - kept);
+  const QStringView came = QStringView(text).mid(start, text.size() - kept);
   if (came.isEmpty()) return QValidator::Acceptable;
   const int room = typingLimit_ - kept;
   if (room <= 0) return QValidator::Invalid;  // nothing fits: refused, the selection stays
-  QString fits = came.left(lineBreakIn(came) < 0 ? came.size() : lineBreakIn(came));
-  fits.truncate(room);
+  QString fits = fitting(came, room);
   if (fits == came) return QValidator::Acceptable;
-  bringInLater({before, start, end, fits});
+  bringInLater({before, start, end, std::move(fits)});
   return QValidator::Invalid;
 }
 
@@ -188,51 +204,78 @@ void GridCell::applyArrival() {
   insert(arrival.text);
 }
 
-// Once the user has shortened a text longer than the limit, the line edit's maximum length
-// comes down with it. Setting it sets the text anew, which ends an input method's composition
-// and the undo history, so it waits for the end of a composition.
-void GridCell::followShortenedText() {
-  const int length = std::max(typingLimit_, static_cast<int>(text().size()));
-  if (settingText_ || composing_ || length >= maxLength()) return;
-  const QScopedValueRollback setting(settingText_, true);
-  const int cursor = cursorPosition();
-  const int start = selectionStart();
-  const int selected = selectionLength();
-  setMaxLength(length);  // the caret goes to the end, the selection away
-  if (start < 0) {
-    setCursorPosition(cursor);
-  } else if (cursor == start) {
-    setSelection(start + selected, -selected);
-  } else {
-    setSelection(start, selected);
-  }
-}
-
 // Around each event by which the user can change the text. Others, such as the input method's
 // queries, reach the cell while the line edit is in the middle of a change.
 bool GridCell::event(QEvent* event) {
   const bool outermost = handling_ == 0 && bringsInput(event->type());
-  if (outermost) {
-    followShortenedText();
-    rememberState();
-  }
+  if (outermost) rememberState();
   ++handling_;
   const bool handled = QLineEdit::event(event);
   --handling_;
   if (outermost) {
     rememberState();
     applyArrival();
-    followShortenedText();
   }
   return handled;
 }
 
+// An input method's commit is fitted before the line edit takes it, so that the composition
+// that comes with it stays. The line edit first removes the selection, then the range the
+// commit replaces around the cursor.
 void GridCell::inputMethodEvent(QInputMethodEvent* event) {
-  replacementStart_ = event->replacementStart();
-  replacementLength_ = event->replacementLength();
-  QLineEdit::inputMethodEvent(event);
+  const QString commit = event->commitString();
+  QString rest = text();
+  int cursor = cursorPosition();
+  if (hasSelectedText()) {
+    cursor = selectionStart();
+    rest.remove(cursor, selectionLength());
+  }
+  const qsizetype restSize = rest.size();
+  const int from = static_cast<int>(std::clamp<qsizetype>(cursor + event->replacementStart(), 0, restSize));
+  const int to = static_cast<int>(std::clamp<qsizetype>(from + event->replacementLength(), from, restSize));
+  const QString fits = fitting(commit, typingLimit_ - (restSize - (to - from)));
+  QInputMethodEvent fitted(event->preeditString(), event->attributes());
+  if (fits.isEmpty() && !commit.isEmpty()) {
+    fitted.setCommitString(QString());  // nothing fits: nothing is replaced either
+  } else {
+    fitted.setCommitString(fits, event->replacementStart(), event->replacementLength());
+  }
+  QInputMethodEvent* taken = fits == commit ? event : &fitted;
+  replacementStart_ = taken->replacementStart();
+  replacementLength_ = taken->replacementLength();
+  QLineEdit::inputMethodEvent(taken);
   replacementStart_ = replacementLength_ = 0;
-  composing_ = !event->preeditString().isEmpty();
+  event->setAccepted(taken->isAccepted());
+}
+
+// An undo or a redo goes back to a text that the cell held: the rule does not stand in its way.
+void GridCell::goBack(void (QLineEdit::*undoOrRedo)()) {
+  const QScopedValueRollback back(goingBack_, true);
+  (this->*undoOrRedo)();
+}
+
+void GridCell::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))) {
+      connect(action, &QAction::triggered, this, [this] { goBack(&QLineEdit::undo); });
+    } else if (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))) {
+      connect(action, &QAction::triggered, this, [this] { goBack(&QLineEdit::redo); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+QRect GridCell::characterRect(int offset) const {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size()) return {};
+  // The line edit gives only the caret's place: 5 pixels left of the caret, 9 wider than it.
+  const QRect caret = cursorRect();
+  const QFontMetrics metrics = fontMetrics();
+  const int x = caret.x() + 5 + metrics.horizontalAdvance(shown.left(offset)) -
+                metrics.horizontalAdvance(shown.left(cursorPosition()));
+  return {x, caret.y(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height() - 1};
 }
 
 void GridCell::focusInEvent(QFocusEvent* event) {
@@ -274,6 +317,7 @@ void GridCell::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  const QScopedValueRollback back(goingBack_, event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo));
   QLineEdit::keyPressEvent(event);
 }
 

@@ -26,6 +26,8 @@ class GridCell : public QLineEdit {
   // Text the user brings in from outside the keyboard and the mouse (assistive technology), in
   // place of the characters from `start` to `end`, under the typing limit like a paste.
   void bringIn(int start, int end, const QString& text);
+  // Where the character at `offset` is drawn, in the cell's coordinates.
+  QRect characterRect(int offset) const;
 
  signals:
   void gotFocus(int column, int row);
@@ -37,13 +39,14 @@ class GridCell : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   class Rule;
-  // What came in, if the text is still to be changed: it replaces the characters from `start`
-  // to `end` of the text before.
+  // What came in, cut to what fits, to be put in place of the characters from `start` to
+  // `end` of the text `before`.
   struct Arrival {
-    QString before;  // the whole text it comes into
+    QString before;
     int start = 0;
     int end = 0;
     QString text;
@@ -53,15 +56,15 @@ class GridCell : public QLineEdit {
   void bringInLater(Arrival arrival);
   void applyArrival();
   void rememberState();
-  void followShortenedText();
+  void goBack(void (QLineEdit::*undoOrRedo)());
 
   int column_;
   int row_;
   int typingLimit_ = 32767;
   bool focusedByMouse_ = false;
   bool settingText_ = false;
-  bool composing_ = false;
-  int handling_ = 0;  // events and outside inputs under way
+  bool goingBack_ = false;  // an undo or a redo under way
+  int handling_ = 0;        // events and outside inputs under way
   // The state before the change that the line edit now makes.
   QString textBefore_;
   int cursorBefore_ = 0;

@@ -1,9 +1,5 @@
 #include "editor/qt/grid_cell_accessible.h"
 
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionFrame>
-
 #include "editor/qt/grid_cell.h"
 
 namespace zor::qt {
@@ -78,23 +74,10 @@ QString GridCellAccessible::text(int startOffset, int endOffset) const {
 
 int GridCellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
 
-// Where the line edit draws the character, in screen coordinates: its text stands in the
-// contents rectangle, left-aligned or centred, and is narrow enough not to scroll.
 QRect GridCellAccessible::characterRect(int offset) const {
-  const QString text = cell()->text();
-  if (offset < 0 || offset >= text.size()) return {};
-  QStyleOptionFrame frame;
-  frame.initFrom(cell());
-  frame.lineWidth = cell()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, cell());
-  const QRect contents =
-      cell()->style()->subElementRect(QStyle::SE_LineEditContents, &frame, cell()).marginsRemoved(cell()->textMargins());
-  const QFontMetrics metrics(cell()->font());
-  const int width = metrics.horizontalAdvance(text);
-  const int left = (cell()->alignment() & Qt::AlignHCenter) ? contents.x() + (contents.width() - width) / 2
-                                                            : contents.x();
-  const QRect place(left + metrics.horizontalAdvance(text.left(offset)), contents.y() + (contents.height() - metrics.height()) / 2,
-                    metrics.horizontalAdvance(text.at(offset)), metrics.height());
-  return QRect(cell()->mapToGlobal(place.topLeft()), place.size());
+  const QRect place = cell()->characterRect(offset);
+  if (place.isEmpty()) return {};
+  return {cell()->mapToGlobal(place.topLeft()), place.size()};
 }
 
 int GridCellAccessible::offsetAtPoint(const QPoint& point) const {

@@ -212,19 +212,73 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
   }
 }
 
-// A paste cut to its first line is one edit, which Ctrl+Z takes back like any other.
-TEST_F(Grid, ACutPasteIsUndoneLikeAnyOtherEdit) {
-  GridCell* name = at(9, 1);
-  name->setText(QString());
-  name->setFocus();
-  QTest::keyClicks(name, QStringLiteral("J."));
-  QApplication::clipboard()->setText(QStringLiteral("DOE\nX.Y"));
-  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(name->text(), QStringLiteral("J.DOE"));
-  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(name->text(), QStringLiteral("J."));
-  QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(name->text(), QString()) << "and the typing before it";
+// Undo and redo go back to the texts the cell held, the program's longer ones too; a paste cut
+// to what fits is one edit; and after an undo the limit holds as before.
+TEST_F(Grid, UndoGoesBackToEarlierTextsAndTheLimitStillHolds) {
+  auto paste = [](GridCell* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto menuUndo = [](GridCell* box) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* undo = menu->actions().value(0);
+    ASSERT_TRUE(undo && undo->text().startsWith(QStringLiteral("&Undo")));
+    ASSERT_TRUE(undo->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+  };
+  const struct {
+    const char* what;
+    int row, column;
+    QString before;  // the program's
+    std::function<void(GridCell*)> edit;
+    QString edited;
+    QString pastedAfter;  // over the whole text, after the undo
+    QString keptAfter;
+  } cases[] = {
+      {"typing, then a paste cut to its first line", 9, 1, "",
+       [&](GridCell* b) { QTest::keyClicks(b, QStringLiteral("J.")); paste(b, QStringLiteral("DOE\nX.Y")); }, "J.DOE",
+       "ABCDEFGHIJKL", "ABCDEFGHIJ"},
+      {"Backspace on a longer text", 2, 3, "150",
+       [](GridCell* b) { b->end(false); QTest::keyClick(b, Qt::Key_Backspace); }, "15", "78\n9", "78"},
+      {"typing over all of it", 3, 9, "$3205", [](GridCell* b) { b->selectAll(); QTest::keyClick(b, Qt::Key_7); }, "7",
+       "12345", "1234"},
+      {"a paste over part of it, cut to the room", 3, 9, "$3205",
+       [&](GridCell* b) { b->setSelection(1, 4); paste(b, QStringLiteral("1234\n")); }, "$123", "9999\n9", "9999"},
+      {"assistive technology deleting from it", 2, 3, "150",
+       [](GridCell* b) { QAccessible::queryAccessibleInterface(b)->editableTextInterface()->deleteText(1, 2); }, "10",
+       "777", "77"},
+  };
+  for (bool byMenu : {false, true}) {
+    SCOPED_TRACE(byMenu ? "the context menu's Undo" : "Ctrl+Z");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      GridCell* box = at(c.row, c.column);
+      box->setFocus();
+      box->setProgramText(c.before);
+      c.edit(box);
+      ASSERT_EQ(box->text(), c.edited);
+      if (byMenu) {
+        menuUndo(box);
+        QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
+      } else {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      }
+      if (std::string_view(c.what).starts_with("typing,")) {
+        EXPECT_EQ(box->text(), QStringLiteral("J.")) << "the paste alone is taken back";
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      }
+      EXPECT_EQ(box->text(), c.before);
+      box->selectAll();
+      paste(box, c.pastedAfter);
+      EXPECT_EQ(box->text(), c.keptAfter);
+      box->end(false);
+      paste(box, QStringLiteral("5"));
+      EXPECT_EQ(box->text(), c.keptAfter) << "full";
+    }
+  }
 }
 
 // What an input method commits meets the rule wherever it lands: in place of a range it names
@@ -236,22 +290,25 @@ TEST_F(Grid, InputMethodCommitsMeetTheRule) {
     int row, column;
     QString before;
     int cursor;
+    int selected;  // from the cursor on
     QString commit;
     int replaceFrom, replaceLength;
     QList<QInputMethodEvent::Attribute> attributes;
     QString kept;
   } cases[] = {
-      {"in place of two characters of a text over the limit", 3, 9, "$3205", 5, "99", -2, 2, {}, "$329"},
-      {"in place of all of it", 3, 9, "$3205", 5, "12345", -5, 5, {}, "1234"},
-      {"a line break, the cursor put at the start", 1, 1, "ABCD", 2, "X\nY", 0, 0,
+      {"in place of two characters of a text over the limit", 3, 9, "$3205", 5, 0, "99", -2, 2, {}, "$329"},
+      {"in place of all of it", 3, 9, "$3205", 5, 0, "12345", -5, 5, {}, "1234"},
+      {"a line break, the cursor put at the start", 1, 1, "ABCD", 2, 0, "X\nY", 0, 0,
        {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 0)}, "ABXCD"},
+      {"in place of a selection and the character before it", 3, 9, "$3205", 2, 1, "ABC", -1, 1, {}, "$A05"},
+      {"a line break, in place of a selection and more", 1, 1, "J.DOE", 3, 2, "X\nY", -1, 1, {}, "J.X"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GridCell* box = at(c.row, c.column);
     box->setFocus();
     box->setText(c.before);
-    box->setCursorPosition(c.cursor);
+    box->setSelection(c.cursor, c.selected);
     QInputMethodEvent commit(QString(), c.attributes);
     commit.setCommitString(c.commit, c.replaceFrom, c.replaceLength);
     QApplication::sendEvent(box, &commit);
@@ -276,6 +333,20 @@ TEST_F(Grid, InputMethodCommitsMeetTheRule) {
   commit.setCommitString(QStringLiteral("7"));
   QApplication::sendEvent(number, &commit);
   EXPECT_EQ(number->text(), QStringLiteral("15")) << "no room for what it commits";
+
+  // A commit cut to its first line keeps the composition that comes with it.
+  GridCell* name = at(9, 1);
+  name->setFocus();
+  auto commitComposing = [&](const QString& before, const QString& committed) {
+    name->setText(before);
+    QInputMethodEvent event(QStringLiteral("k"), {});
+    event.setCommitString(committed);
+    QApplication::sendEvent(name, &event);
+    return name->grab().toImage();
+  };
+  const QImage cut = commitComposing(QStringLiteral("J."), QStringLiteral("DOE\nX.Y"));
+  EXPECT_EQ(name->text(), QStringLiteral("J.DOE"));
+  EXPECT_EQ(cut, commitComposing(QStringLiteral("J.DOE"), QString()));
 }
 
 // Assistive technology reads a cell and edits it as the user would.
@@ -295,6 +366,22 @@ TEST_F(Grid, AssistiveTechnologyReadsAndEditsACellUnderItsLimit) {
   EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJ"));
   reader->editableTextInterface()->insertText(0, QStringLiteral("XYZ"));
   EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJ")) << "nothing fits, and the cell keeps its own text";
+
+  // Each character where the line edit draws it: where the caret stands before it.
+  for (GridCell* box : {at(1, 1), at(1, 3), at(3, 9), at(15, 4)}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->setFocus();
+    box->setText(box == at(3, 9) ? QStringLiteral("$3205") : box == at(15, 4) ? QStringLiteral("R$03") : QStringLiteral("150"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    for (int offset = 0; offset < box->text().size(); ++offset) {
+      const QRect said = text->characterRect(offset);
+      box->setCursorPosition(offset);
+      const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      EXPECT_NEAR(said.x(), box->mapToGlobal(caret.topLeft()).x() + 5, 1) << offset;
+      EXPECT_GT(said.width(), 0);
+      EXPECT_EQ(said.y(), box->mapToGlobal(caret.topLeft()).y());
+    }
+  }
 
   GridCell* number = at(2, 3);
   number->setText(QStringLiteral("150"));
@@ -322,6 +409,8 @@ TEST_F(Grid, OnlyKeysThatTypeACharacterTypeIntoACell) {
       {"Alt with a joiner", Qt::Key_X, QString(QChar(0x200C)), Qt::AltModifier, "B."},
       {"Alt with a private-use character", Qt::Key_X, QString(QChar(0xF8FF)), Qt::AltModifier, "B."},
       {"logo key with an emoji", Qt::Key_X, QString::fromUcs4(U"\U0001F600"), Qt::MetaModifier, "B."},
+      {"an emoji with room for half of it", Qt::Key_unknown, QString::fromUcs4(U"\U0001F600"), Qt::NoModifier,
+       "B.CDEFGHI"},
       {"AltGr+Q (no modifier on X11)", Qt::Key_At, "@", Qt::NoModifier, "B.@"},
       {"Ctrl+Alt+E (AltGr elsewhere)", Qt::Key_E, QStringLiteral("\u20ac"), Qt::ControlModifier | Qt::AltModifier,
        QStringLiteral("B.\u20ac")},
@@ -331,8 +420,9 @@ TEST_F(Grid, OnlyKeysThatTypeACharacterTypeIntoACell) {
   GridCell* name = at(1, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    name->setText(QStringLiteral("B."));
+    name->setText(c.kept.startsWith(QStringLiteral("B.C")) ? c.kept : QStringLiteral("B."));
     name->setFocus();
+    name->end(false);
     QTest::sendKeyEvent(QTest::Click, name, c.key, c.text, c.modifiers);
     EXPECT_EQ(name->text(), c.kept);
   }
