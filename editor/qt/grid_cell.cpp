@@ -195,13 +195,7 @@ void GridCell::applyArrival() {
   if (!arrival_) return;
   const Arrival arrival = *std::exchange(arrival_, std::nullopt);
   if (text() != arrival.before) return;  // changed in between: the moment has passed
-  if (arrival.end > arrival.start) {
-    setSelection(arrival.start, arrival.end - arrival.start);
-  } else {
-    setCursorPosition(arrival.start);
-  }
-  rememberState();
-  insert(arrival.text);
+  bringIn(arrival.start, arrival.end, arrival.text);
 }
 
 // Around each event by which the user can change the text. Others, such as the input method's
