@@ -26,9 +26,9 @@ struct TeamFile {
 // Reads a team data file, "-" standing for standard input; says why not when it cannot.
 std::optional<GridTexts> readTeamFile(Console& console, const std::string& path) {
   const bool standardInput = path == "-";
-  const Result<GridTexts> read =
+  Result<GridTexts> read =
       standardInput ? importTeamData(*descriptorReader(console.in)) : readTeamDataFile(path);
-  if (read) return *read;
+  if (read) return std::move(*read);
   fileFailure(console, standardInput ? "standard input" : path, read.error());
   return std::nullopt;
 }
@@ -57,6 +57,7 @@ std::optional<std::vector<TeamFile>> readTeamFolder(Console& console, const std:
     return std::nullopt;
   }
   std::vector<TeamFile> files;
+  files.reserve(present.size());
   for (const Team& team : kTeams) {
     if (std::find(present.begin(), present.end(), &team) == present.end()) continue;
     auto texts = readTeamFile(console, (std::filesystem::path(folder) / teamFileName(team)).string());

@@ -254,15 +254,15 @@ Result<GridTexts> importTeamData(DataFileReader& file) {
     if (!*line) break;
     const auto& order = fieldColumns(row);
     int field = 0;
-    for (char c : **line) {
-      if (c != ',') {
-        pending += c;
-        continue;
-      }
-      if (field < kColumns) cell(texts, row, order[field]) = pending;
+    std::string_view rest = **line;
+    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;
+         rest.remove_prefix(comma + 1)) {
+      pending.append(rest.substr(0, comma));
+      if (field < kColumns) cell(texts, row, order[field]) = std::move(pending);
       ++field;
       pending.clear();
     }
+    pending.append(rest);
   }
   return texts;
 }
