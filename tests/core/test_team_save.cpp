@@ -441,7 +441,7 @@ TEST(InvalidCellsMessage, AFullGridOfBadCellsStillFitsOnAScreen) {
   EXPECT_EQ(invalidCellsMessage(std::vector<InvalidCell>(20, {0, 1, "x"})).find("more"),
             std::string::npos);
   EXPECT_TRUE(invalidCellsMessage(std::vector<InvalidCell>(21, {0, 1, "x"}))
-                  .ends_with("\n\"x\"\n... and 1 more cell."));
+                  .ends_with(": \"x\"\n... and 1 more cell."));
 }
 
 TEST(PlanTeamSave, AValidRatingIsListedWithItsPairAsTheReason) {
