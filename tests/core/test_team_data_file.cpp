@@ -497,7 +497,26 @@ INSTANTIATE_TEST_SUITE_P(
 struct ExportTarget {
   std::string path;
   std::string reason;  // as the message gives it
+  std::shared_ptr<void> asUser = {};  // the export runs as another user while this is held
 };
+
+// Makes the process act as an ordinary user (permission bits do not stop root) until the
+// returned object goes; nothing when it cannot.
+struct ActingAsNobody {
+  ~ActingAsNobody() {
+    (void)::seteuid(0);
+    (void)::setegid(0);
+  }
+};
+std::shared_ptr<void> actAsNobody() {
+  constexpr uid_t kNobody = 65534;
+  if (::setegid(kNobody) != 0) return nullptr;
+  if (::seteuid(kNobody) != 0) {
+    (void)::setegid(0);
+    return nullptr;
+  }
+  return std::make_shared<ActingAsNobody>();
+}
 
 // Prepares a failure next to team.txt, which holds an earlier export; nothing where the
 // failure cannot be made here.
@@ -545,7 +564,7 @@ class TeamDataFileExportFailure : public TeamDataFileIo,
 TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
   std::ofstream(path("team.txt"), std::ios::binary) << kTeamLines;
   const std::optional<ExportTarget> target = GetParam().prepare(*this);
-  if (!target) GTEST_SKIP() << "this file system cannot make a folder refuse new files";
+  if (!target) GTEST_SKIP() << "this failure cannot be made here";
   const std::string targetBefore = describe(target->path);
   const std::string folderBefore = describe(dir_.string());
 
@@ -558,6 +577,9 @@ TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
                                kOkOnly, "ZOR EDITOR"}}));
   EXPECT_EQ(describe(target->path), targetBefore);
   EXPECT_EQ(describe(dir_.string()), folderBefore) << "no file of the export is left";
+  if (target->asUser) {
+    EXPECT_EQ(fs::status(target->path).permissions(), fs::perms(0444));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -594,6 +616,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExportFailureCase{"TargetIsADevice",
                           [](TeamDataFileIo&) -> std::optional<ExportTarget> {
                             return ExportTarget{"/dev/full", "it is not a regular file"};
+                          }},
+        // Its folder would let the user put a new file in its place; a shell's ">" refuses.
+        ExportFailureCase{"FileTheUserMayNotWrite",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            if (::getuid() != 0) return std::nullopt;
+                            fs::permissions(t.dir_, fs::perms::all);
+                            fs::permissions(t.path("team.txt"), fs::perms(0444));
+                            auto asUser = actAsNobody();
+                            if (!asUser) return std::nullopt;
+                            return ExportTarget{t.path("team.txt"), std::strerror(EACCES), asUser};
                           }},
         ExportFailureCase{"TargetIsAGameImage", gameImage},
         ExportFailureCase{"LinkToAGameImage", throughLink(gameImage)},
