@@ -44,4 +44,14 @@ inline std::string distinctHeader(int row, int column) {
   return header;
 }
 
+// A cell as it is named to assistive technology and on the command line: the kind of row,
+// its number among the rows of that kind as the user counts them, and the distinct header
+// ("Batter 3 HR", "Pitcher 1 L (losses)").
+inline std::string cellName(int row, int column) {
+  const bool batter = isBatterRow(row);
+  return std::string(batter ? "Batter " : "Pitcher ") +
+         std::to_string(batter ? row + 1 : row - kBatterRows + 1) + " " +
+         distinctHeader(row, column);
+}
+
 }  // namespace zor

@@ -142,10 +142,16 @@ Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMo
 
 CheckResult checkImage(const std::string& path, const ImageOpener& opener) {
   auto file = opener(path, OpenMode::ReadOnly);
-  if (!file) return {CheckOutcome::CannotOpen, 0};
+  if (!file) return {CheckOutcome::CannotOpen, 0, file.error()};
   std::uint8_t byte = 0;
-  if ((*file)->read(kCheckPosition - 1, &byte, 1)) byte = 0;
-  return {byte == kCheckByte ? CheckOutcome::Accepted : CheckOutcome::Rejected, byte};
+  if (auto failed = (*file)->read(kCheckPosition - 1, &byte, 1)) {
+    return {CheckOutcome::Rejected, 0, "its byte at position " + std::to_string(kCheckPosition) +
+                                           " cannot be read: " + *failed};
+  }
+  if (byte == kCheckByte) return {CheckOutcome::Accepted, byte, {}};
+  return {CheckOutcome::Rejected, byte, "its byte at position " + std::to_string(kCheckPosition) +
+                                            " is 0x" + hexByte(byte) + ", not 0x" +
+                                            hexByte(kCheckByte)};
 }
 
 Result<std::vector<std::uint8_t>> readImageBytes(const std::string& path, std::int64_t position,

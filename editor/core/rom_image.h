@@ -54,6 +54,7 @@ enum class CheckOutcome {
 struct CheckResult {
   CheckOutcome outcome;
   std::uint8_t checkByte;  // 0 when nothing could be read
+  std::string reason;      // why the file was not accepted; empty when it was
 };
 
 // Reads the check byte of `path`, opening it for reading only.

@@ -91,7 +91,11 @@ inline constexpr std::array<Team, 28> kTeams{{
     {"Blue Jays", 28, "TORONTO BLUE JAYS", 1274785},
 }};
 
-// The first team in table order whose key equals `key`, or nullptr.
-const Team* findTeam(std::string_view key);
+// How a key given by the user is compared with the table's: the toolbar hands over the
+// table's own spelling; a person typing "red sox" means "Red Sox".
+enum class KeyMatch { Exact, IgnoringCase };
+
+// The first team in table order whose key matches `key`, or nullptr.
+const Team* findTeam(std::string_view key, KeyMatch match = KeyMatch::Exact);
 
 }  // namespace zor

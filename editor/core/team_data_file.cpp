@@ -21,8 +21,10 @@ namespace {
 
 class DiskReader final : public DataFileReader {
  public:
-  explicit DiskReader(int fd) : fd_(fd) {}
-  ~DiskReader() override { ::close(fd_); }
+  explicit DiskReader(int fd, bool owned = true) : fd_(fd), owned_(owned) {}
+  ~DiskReader() override {
+    if (owned_) ::close(fd_);
+  }
   DiskReader(const DiskReader&) = delete;
   DiskReader& operator=(const DiskReader&) = delete;
 
@@ -36,6 +38,7 @@ class DiskReader final : public DataFileReader {
 
  private:
   int fd_;
+  bool owned_;
 };
 
 class DiskReplacement final : public DataFileReplacement {
@@ -125,6 +128,10 @@ class DiskDataFiles final : public DataFiles {
     if (!target) return R::failure(target.error());
     const std::optional<struct stat>& old = target->existing;
     if (old && !S_ISREG(old->st_mode)) return R::failure("it is not a regular file");
+    // The new file would take the old one's place even where the user may not write to it.
+    if (old && ::faccessat(AT_FDCWD, target->path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return R::failure(errnoText());
+    }
     std::filesystem::path folder = std::filesystem::path(target->path).parent_path();
     if (folder.empty()) folder = ".";
     for (int attempt = 0;; ++attempt) {
@@ -170,10 +177,13 @@ class LineReader {
       started = true;
       const std::string_view chunk(buffer_.data() + start_, end_ - start_);
       const std::size_t lineEnd = chunk.find_first_of("\r\n");
-      line.append(chunk.substr(0, lineEnd));
-      if (line.size() > kMaxLineLength) {
-        return R::failure("a line is longer than " + std::to_string(kMaxLineLength) + " bytes");
+      const std::string_view part = chunk.substr(0, lineEnd);
+      used_ += part.size();
+      if (used_ > kMaxTeamDataSize) {
+        return R::failure("its lines hold more than " + std::to_string(kMaxTeamDataSize) +
+                          " bytes together, more than any team data");
       }
+      line.append(part);
       if (lineEnd == std::string_view::npos) {
         start_ = end_;
         continue;
@@ -190,6 +200,7 @@ class LineReader {
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   bool skipLineFeed_ = false;
+  std::size_t used_ = 0;  // characters handed out in lines so far
 };
 
 class ContentReader final : public DataFileReader {
@@ -217,6 +228,10 @@ DataFiles& diskDataFiles() {
   return files;
 }
 
+std::unique_ptr<DataFileReader> descriptorReader(int fd) {
+  return std::make_unique<DiskReader>(fd, false);
+}
+
 std::string exportTeamData(const GridTexts& texts) {
   std::string out;
   for (int row = 0; row < kRows; ++row) {
@@ -239,15 +254,15 @@ Result<GridTexts> importTeamData(DataFileReader& file) {
     if (!*line) break;
     const auto& order = fieldColumns(row);
     int field = 0;
-    for (char c : **line) {
-      if (c != ',') {
-        pending += c;
-        continue;
-      }
-      if (field < kColumns) cell(texts, row, order[field]) = pending;
+    std::string_view rest = **line;
+    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;
+         rest.remove_prefix(comma + 1)) {
+      pending.append(rest.substr(0, comma));
+      if (field < kColumns) cell(texts, row, order[field]) = std::move(pending);
       ++field;
       pending.clear();
     }
+    pending.append(rest);
   }
   return texts;
 }

@@ -26,8 +26,9 @@ inline constexpr const std::array<int, kColumns>& fieldColumns(int row) {
   return isBatterRow(row) ? kBatterFieldColumns : kPitcherFieldColumns;
 }
 
-// A longer line makes the whole file unreadable.
-inline constexpr std::size_t kMaxLineLength = 64 * 1024;
+// The most that the lines of one import may hold together; no team data file comes near it,
+// and a file whose 25 lines go past it is refused whole.
+inline constexpr std::size_t kMaxTeamDataSize = 16 * 1024 * 1024;
 // The import reads at most this much beyond the lines it uses.
 inline constexpr std::size_t kReadChunk = 4096;
 
@@ -56,14 +57,17 @@ class DataFiles {
   virtual ~DataFiles() = default;
   // An existing regular file, opened without blocking; a device, pipe or folder is refused.
   virtual Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) = 0;
-  // Refuses a `path` that exists and is not a regular file; otherwise starts its
-  // replacement in the same folder. Through links, the file the last one points to is
+  // Refuses a `path` that exists and is not a regular file, or that the user may not
+  // write, as a shell's ">" would; otherwise starts its replacement in the same folder. Through links, the file the last one points to is
   // replaced or made, and the links stay.
   virtual Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) = 0;
 };
 
 // The files on disk.
 DataFiles& diskDataFiles();
+
+// Reads from a descriptor that stays open and the caller's, such as standard input.
+std::unique_ptr<DataFileReader> descriptorReader(int fd);
 
 // The file's contents: 25 lines, each field followed by ",", each line by CR LF.
 // Texts are written byte for byte as the cells hold them.
@@ -73,8 +77,8 @@ std::string exportTeamData(const GridTexts& texts);
 // dropped. Text after a line's last comma is not lost at the line end but begins the
 // next row's first field (after line 25 it is dropped). A line ends at CR LF, a CR
 // alone or a LF alone; a last line without a line end still counts. Rows without a
-// line stay empty; nothing after the 25th line is read. A read error or a line longer
-// than kMaxLineLength fails the whole import.
+// line stay empty; nothing after the 25th line is read. A read error, or lines longer
+// than kMaxTeamDataSize together, fail the whole import.
 Result<GridTexts> importTeamData(DataFileReader& file);
 Result<GridTexts> importTeamData(std::string_view content);
 

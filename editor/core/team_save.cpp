@@ -387,7 +387,8 @@ std::string invalidCellsMessage(const std::vector<InvalidCell>& cells) {
     if (!c.note.empty()) message += " (" + c.note + ")";
   }
   if (cells.size() > listed) {
-    message += "\n... and " + std::to_string(cells.size() - listed) + " more cells.";
+    const std::size_t more = cells.size() - listed;
+    message += "\n... and " + std::to_string(more) + (more == 1 ? " more cell." : " more cells.");
   }
   return message;
 }

@@ -71,15 +71,6 @@ void paintHeading(QLabel* heading, const QColor& text) {
                              .arg(syscolor::kWindowFrame.name(), syscolor::kHighlight.name(), text.name()));
 }
 
-// How assistive technology names a cell: its row as the user counts them, and its header.
-QString cellName(int row, int column) {
-  const bool batter = isBatterRow(row);
-  return QStringLiteral("%1 %2 %3")
-      .arg(batter ? QStringLiteral("Batter") : QStringLiteral("Pitcher"))
-      .arg(batter ? row + 1 : row - kBatterRows + 1)
-      .arg(QString::fromStdString(distinctHeader(row, column)));
-}
-
 int rowTop(int row) { return isBatterRow(row) ? 840 + 300 * row : 5760 + 300 * (row - kBatterRows); }
 
 QFrame* makeFrame(QWidget* parent, const char* name, QRect place, const QColor& background) {
@@ -240,7 +231,7 @@ void Form1::buildGrid(QWidget* client) {
       auto* box = new GridCell(c, row, frame1_);
       box->setGeometry(twipsRect(place.left[kind], rowTop(row), place.width[kind], kCellHeight));
       box->setTypingLimit(place.maxLength[kind]);
-      box->setAccessibleName(cellName(row, c));
+      box->setAccessibleName(QString::fromStdString(cellName(row, c)));
       box->setFont(arialBold(9));
       box->setAlignment(c == 1 ? Qt::AlignLeft : Qt::AlignCenter);
       // A thin border and no padding leave the narrow cells room for three characters.

@@ -62,5 +62,13 @@ TEST(TeamTable, KeysNamesAndIconsAreOneOfEach) {
   EXPECT_EQ(findTeam("braves"), nullptr) << "keys compare exactly";
 }
 
+TEST(TeamTable, KeysTypedByAPersonMatchInAnyCase) {
+  EXPECT_EQ(findTeam("red sox", KeyMatch::IgnoringCase), findTeam("Red Sox"));
+  EXPECT_EQ(findTeam("BLUE JAYS", KeyMatch::IgnoringCase), findTeam("Blue Jays"));
+  for (const char* typo : {"redsox", "Red  Sox", " Red Sox", "Red Sox ", "", "Braves.txt"}) {
+    EXPECT_EQ(findTeam(typo, KeyMatch::IgnoringCase), nullptr) << typo;
+  }
+}
+
 }  // namespace
 }  // namespace zor

@@ -101,6 +101,24 @@ TEST(TeamDataImport, ReadsBackEveryCellOfAnExport) {
   EXPECT_EQ(imported(exportTeamData(texts)), texts);
 }
 
+// Long lines are the program's own: an import may put any text in a cell, and an export
+// writes it out again.
+TEST(TeamDataImport, ReadsBackLongLinesThatTheExportWrites) {
+  GridTexts longName = sampleGrid();
+  std::string e;
+  for (int i = 0; i < 32769; ++i) e += "Ã©";  // 65,538 bytes
+  cell(longName, 3, col::kName) = e;
+  // A tail carried over a line end and the next line's first field make one long field.
+  const GridTexts carried = imported(std::string(70000, 't') + "\r\nb,\r\n");
+  ASSERT_EQ(cell(carried, 1, col::kName), std::string(70000, 't') + "b");
+
+  for (const GridTexts& texts : {longName, carried}) {
+    const std::string content = exportTeamData(texts);
+    EXPECT_EQ(imported(content), texts);
+    EXPECT_EQ(exportTeamData(imported(content)), content);
+  }
+}
+
 TEST(TeamDataImport, FileOfTwentyFourLinesLeavesTheLastRowEmpty) {
   const GridTexts texts = sampleGrid();
   std::string content = exportTeamData(texts);
@@ -190,14 +208,22 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"CarriageReturnAndLineFeedInTwoReads",
                    std::string(kReadChunk - 2, 'a') + ",\r\nb,\r\n",
                    {{0, 1, std::string(kReadChunk - 2, 'a')}, {1, 1, "b"}}},
-        ImportCase{"LineAtTheLengthLimit", std::string(kMaxLineLength - 1, 'a') + ",\r\nb,",
-                   {{0, 1, std::string(kMaxLineLength - 1, 'a')}, {1, 1, "b"}}}),
+        ImportCase{"LinesAtTheBoundTogether",
+                   std::string(kMaxTeamDataSize / 2 - 1, 'a') + ",\r\n" +
+                       std::string(kMaxTeamDataSize / 2 - 1, 'b') + ",\r\n",
+                   {{0, 1, std::string(kMaxTeamDataSize / 2 - 1, 'a')},
+                    {1, 1, std::string(kMaxTeamDataSize / 2 - 1, 'b')}}},
+        ImportCase{"PastTheBoundAfterTheLastLineIsNotRead",
+                   kTwentyFourEmptyLines + "z,\r\n" + std::string(kMaxTeamDataSize + 1, 'x'),
+                   {{24, 1, "z"}}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
 
-TEST(TeamDataImport, ALineOverTheLengthLimitMakesTheFileUnreadable) {
-  const std::string tooLong(kMaxLineLength + 1, 'a');
-  for (const std::string& content : {tooLong, tooLong + ",\r\n", repeatLines("\r\n", 24) + tooLong}) {
+TEST(TeamDataImport, LinesPastTheBoundTogetherMakeTheFileUnreadable) {
+  const std::string half(kMaxTeamDataSize / 2, 'a');
+  for (const std::string& content :
+       {std::string(kMaxTeamDataSize + 1, 'a'), half + ",\r\n" + half + ",\r\n",
+        kTwentyFourEmptyLines + std::string(kMaxTeamDataSize + 1, 'a') + ",\r\n"}) {
     const Result<GridTexts> read = importTeamData(content);
     EXPECT_FALSE(read.ok()) << content.size() << " bytes";
   }
@@ -450,13 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
         FileImportCase{"Folder", [](TeamDataFileIo& t) { return t.dir_.string(); }, false, 0},
         FileImportCase{"MissingFile", [](TeamDataFileIo& t) { return t.path("absent.txt"); },
                        false, 0},
-        FileImportCase{"LineOf100KiB",
+        FileImportCase{"FirstLinePastTheBound",
                        [](TeamDataFileIo& t) {
                          std::ofstream(t.path("long.txt"), std::ios::binary)
-                             << std::string(100 * 1024, 'x') << ",\r\n" << kTeamLines;
+                             << std::string(kMaxTeamDataSize + 1, 'x') << ",\r\n" << kTeamLines;
                          return t.path("long.txt");
                        },
-                       false, kMaxLineLength + kReadChunk},
+                       false, kMaxTeamDataSize + kReadChunk},
         FileImportCase{"TwentyFiveLinesAndAGigabyteTail",
                        [](TeamDataFileIo& t) {
                          std::ofstream(t.path("tail.txt"), std::ios::binary) << kTeamLines;
@@ -471,7 +497,26 @@ INSTANTIATE_TEST_SUITE_P(
 struct ExportTarget {
   std::string path;
   std::string reason;  // as the message gives it
+  std::shared_ptr<void> asUser = {};  // the export runs as another user while this is held
 };
+
+// Makes the process act as an ordinary user (permission bits do not stop root) until the
+// returned object goes; nothing when it cannot.
+struct ActingAsNobody {
+  ~ActingAsNobody() {
+    (void)::seteuid(0);
+    (void)::setegid(0);
+  }
+};
+std::shared_ptr<void> actAsNobody() {
+  constexpr uid_t kNobody = 65534;
+  if (::setegid(kNobody) != 0) return nullptr;
+  if (::seteuid(kNobody) != 0) {
+    (void)::setegid(0);
+    return nullptr;
+  }
+  return std::make_shared<ActingAsNobody>();
+}
 
 // Prepares a failure next to team.txt, which holds an earlier export; nothing where the
 // failure cannot be made here.
@@ -519,7 +564,7 @@ class TeamDataFileExportFailure : public TeamDataFileIo,
 TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
   std::ofstream(path("team.txt"), std::ios::binary) << kTeamLines;
   const std::optional<ExportTarget> target = GetParam().prepare(*this);
-  if (!target) GTEST_SKIP() << "this file system cannot make a folder refuse new files";
+  if (!target) GTEST_SKIP() << "this failure cannot be made here";
   const std::string targetBefore = describe(target->path);
   const std::string folderBefore = describe(dir_.string());
 
@@ -532,6 +577,9 @@ TEST_P(TeamDataFileExportFailure, SaysWhyAndLeavesTheOldFileAsItWas) {
                                kOkOnly, "ZOR EDITOR"}}));
   EXPECT_EQ(describe(target->path), targetBefore);
   EXPECT_EQ(describe(dir_.string()), folderBefore) << "no file of the export is left";
+  if (target->asUser) {
+    EXPECT_EQ(fs::status(target->path).permissions(), fs::perms(0444));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -568,6 +616,16 @@ INSTANTIATE_TEST_SUITE_P(
         ExportFailureCase{"TargetIsADevice",
                           [](TeamDataFileIo&) -> std::optional<ExportTarget> {
                             return ExportTarget{"/dev/full", "it is not a regular file"};
+                          }},
+        // Its folder would let the user put a new file in its place; a shell's ">" refuses.
+        ExportFailureCase{"FileTheUserMayNotWrite",
+                          [](TeamDataFileIo& t) -> std::optional<ExportTarget> {
+                            if (::getuid() != 0) return std::nullopt;
+                            fs::permissions(t.dir_, fs::perms::all);
+                            fs::permissions(t.path("team.txt"), fs::perms(0444));
+                            auto asUser = actAsNobody();
+                            if (!asUser) return std::nullopt;
+                            return ExportTarget{t.path("team.txt"), std::strerror(EACCES), asUser};
                           }},
         ExportFailureCase{"TargetIsAGameImage", gameImage},
         ExportFailureCase{"LinkToAGameImage", throughLink(gameImage)},

@@ -440,6 +440,8 @@ TEST(InvalidCellsMessage, AFullGridOfBadCellsStillFitsOnAScreen) {
   EXPECT_TRUE(message.ends_with("\n... and 305 more cells.")) << message;
   EXPECT_EQ(invalidCellsMessage(std::vector<InvalidCell>(20, {0, 1, "x"})).find("more"),
             std::string::npos);
+  EXPECT_TRUE(invalidCellsMessage(std::vector<InvalidCell>(21, {0, 1, "x"}))
+                  .ends_with(": \"x\"\n... and 1 more cell."));
 }
 
 TEST(PlanTeamSave, AValidRatingIsListedWithItsPairAsTheReason) {

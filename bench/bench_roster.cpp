@@ -1,0 +1,101 @@
+// zor-roster's two bulk commands, each beside the least that its work could cost:
+// export --all beside writing 28 files of 25 lines, durably as the export writes them, and
+// import --all --dry-run beside reading the image once.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/cli/commands.h"
+#include "editor/core/team_data_file.h"
+#include "editor/core/team_load.h"
+#include "tests/support/synthetic_rom.h"
+
+namespace zor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with the made-up image and, in teams/, its 28 team data files.
+struct Season {
+  Season() {
+    fs::create_directories(folder / "teams");
+    testing::writeFile(image, testing::makeSyntheticImage());
+    cli::Console console{quiet, quiet, 0};
+    const std::vector<std::string> words{"export", image, "--all", (folder / "teams").string()};
+    cli::runRoster(words, console, "bench");
+  }
+  ~Season() {
+    std::fclose(quiet);
+    fs::remove_all(folder);
+  }
+  int run(const std::vector<std::string>& words) {
+    cli::Console console{quiet, quiet, 0};
+    return cli::runRoster(words, console, "bench");
+  }
+
+  fs::path folder = fs::temp_directory_path() / ("zor_bench_roster_" + std::to_string(::getpid()));
+  std::string image = (folder / "game.smc").string();
+  std::FILE* quiet = std::fopen("/dev/null", "w");
+};
+
+void BM_ExportAll(benchmark::State& state) {
+  Season season;
+  const std::string out = (season.folder / "out").string();
+  for (auto _ : state) {
+    if (season.run({"export", season.image, "--all", out}) != 0) state.SkipWithError("export failed");
+  }
+}
+BENCHMARK(BM_ExportAll)->Unit(benchmark::kMicrosecond);
+
+// The floor: 28 files of 25 lines made and written, with (argument 1) or without (0) the
+// flush to the disk that the export owes before it says the files are saved.
+void BM_Floor_Write28Files(benchmark::State& state) {
+  Season season;
+  const std::string content = exportTeamData(*loadTeamTexts(season.image, kTeams[0].base));
+  const fs::path out = season.folder / "floor";
+  fs::create_directories(out);
+  for (auto _ : state) {
+    for (const Team& team : kTeams) {
+      const std::string file = (out / (std::string(team.key) + ".txt")).string();
+      const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      benchmark::DoNotOptimize(::write(fd, content.data(), content.size()));
+      if (state.range(0)) ::fsync(fd);
+      ::close(fd);
+    }
+  }
+}
+BENCHMARK(BM_Floor_Write28Files)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportAllDryRun(benchmark::State& state) {
+  Season season;
+  const std::string teams = (season.folder / "teams").string();
+  for (auto _ : state) {
+    if (season.run({"import", season.image, "--all", teams, "--dry-run"}) != 0) {
+      state.SkipWithError("dry run failed");
+    }
+  }
+}
+BENCHMARK(BM_ImportAllDryRun)->Unit(benchmark::kMicrosecond);
+
+// The floor: the image read once, whole.
+void BM_Floor_ReadTheImage(benchmark::State& state) {
+  Season season;
+  std::vector<char> bytes(fs::file_size(season.image));
+  for (auto _ : state) {
+    const int fd = ::open(season.image.c_str(), O_RDONLY | O_CLOEXEC);
+    benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_Floor_ReadTheImage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zor
+
+BENCHMARK_MAIN();
