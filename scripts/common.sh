@@ -3,12 +3,18 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# Every Debian package the scripts need, in one place. The second and third lines are for the
+# install and package checks (desktop entry, metadata, manual pages, file association, dependencies).
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+          desktop-file-utils appstream man-db groff-base libglib2.0-bin dpkg-dev)
+# scripts/package alone needs these too.
+PACKAGING_TOOLS=(lintian)
 
+# install_missing [more packages...]: PACKAGES and the ones named.
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

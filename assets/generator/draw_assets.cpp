@@ -1227,13 +1227,15 @@ QImage drawLegs(const LegsStance& s)
 // ---------------------------------------------------------------------------------------------------------
 // Splash picture, SAVE button and program icon
 
-void drawBaseball(QPainter& p, QPointF c, double r)
+// `pixel`: the size of one device pixel in the painter's units, when the ball is drawn so small that
+// only one-pixel outlines and seams without stitches stay clear; 0 for the full drawing.
+void drawBaseball(QPainter& p, QPointF c, double r, double pixel = 0)
 {
     QRadialGradient shade(c - QPointF(r * 0.35, r * 0.4), r * 1.35);
     shade.setColorAt(0, QColor(0xFF, 0xFF, 0xFC));
     shade.setColorAt(0.6, QColor(0xF2, 0xEE, 0xE2));
     shade.setColorAt(1, QColor(0xC4, 0xBC, 0xAC));
-    p.setPen(QPen(QColor(0x80, 0x78, 0x6C), std::max(0.8, r / 14)));
+    p.setPen(pixel > 0 ? QPen(QColor(0x60, 0x58, 0x50), pixel) : QPen(QColor(0x80, 0x78, 0x6C), std::max(0.8, r / 14)));
     p.setBrush(shade);
     p.drawEllipse(c, r, r);
 
@@ -1246,9 +1248,11 @@ void drawBaseball(QPainter& p, QPointF c, double r)
         const QPointF ctl = c + QPointF(side * r * 0.05, 0);
         seam.moveTo(a);
         seam.quadTo(ctl, b);
-        p.setPen(QPen(red, std::max(0.7, r / 16)));
+        p.setPen(QPen(red, pixel > 0 ? pixel * 1.2 : std::max(0.7, r / 16)));
         p.setBrush(Qt::NoBrush);
         p.drawPath(seam);
+        if (pixel > 0)
+            continue;
         const int stitches = std::max(4, static_cast<int>(r / 2.2));
         p.setPen(QPen(red, std::max(0.7, r / 18), Qt::SolidLine, Qt::RoundCap));
         for (int i = 1; i < stitches; ++i) {
@@ -1468,36 +1472,44 @@ QImage drawSaveButton()
     return image;
 }
 
-QImage drawProgramIcon()
+// Drawn on a grid of 48 units at any size; the window's own icon is the 48-pixel one.
+QImage drawProgramIcon(int size = 48)
 {
-    QImage image(48, 48, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawBaseball(p, QPointF(20, 27), 18.5);
+    p.scale(size / 48.0, size / 48.0);
+    // Below 32 pixels stitches and thin strokes only blur: one-pixel outlines, a plain seam, a wider pencil.
+    const bool small = size < 32;
+    const double pixel = 48.0 / size;
+    drawBaseball(p, QPointF(20, 27), 18.5, small ? pixel : 0);
 
     // a pencil lying across the ball, writing towards the lower left
     const QPointF dir = QPointF(-1, 1) / std::sqrt(2.0);
     const QPointF n(-dir.y(), dir.x());
     const QPointF back(45, 4);
-    const double w = 4.2;
+    const double w = small ? 5.4 : 4.2;
     const QPointF eraserEnd = back + dir * 5;
-    const QPointF ferruleEnd = eraserEnd + dir * 3;
+    const QPointF ferruleEnd = eraserEnd + dir * (small ? 0 : 3);
     const QPointF woodStart = ferruleEnd + dir * 20;
     const QPointF point = woodStart + dir * 8;
     auto quad = [&](QPointF a, QPointF b, const QColor& fill) {
         p.setBrush(fill);
         p.drawPolygon(QPolygonF({a + n * w, b + n * w, b - n * w, a - n * w}));
     };
-    p.setPen(QPen(QColor(0x30, 0x28, 0x20), 0.9));
+    p.setPen(QPen(QColor(0x30, 0x28, 0x20), small ? pixel : 0.9));
     quad(back, eraserEnd, QColor(0xF0, 0x90, 0x98));
-    quad(eraserEnd, ferruleEnd, QColor(0xB8, 0xBC, 0xC4));
+    if (!small)
+        quad(eraserEnd, ferruleEnd, QColor(0xB8, 0xBC, 0xC4));
     quad(ferruleEnd, woodStart, QColor(0xF8, 0xC8, 0x20));
     p.setBrush(QColor(0xF0, 0xD0, 0xA0));
     p.drawPolygon(QPolygonF({woodStart + n * w, point, woodStart - n * w}));
     p.setBrush(QColor(0x30, 0x30, 0x38));
     p.setPen(Qt::NoPen);
     p.drawPolygon(QPolygonF({woodStart + dir * 5.2 + n * w * 0.35, point, woodStart + dir * 5.2 - n * w * 0.35}));
+    if (small)
+        return image;
     // the lit side of the pencil
     p.setPen(QPen(QColor(0xFF, 0xE8, 0x80), 1.2));
     p.drawLine(ferruleEnd + n * w * 0.45 + dir * 0.6, woodStart + n * w * 0.45);
@@ -1611,6 +1623,9 @@ bool drawAll(const QString& dir)
     ok = save(drawSplash(), dir + "/splash.png") && ok;
     ok = save(drawSaveButton(), dir + "/save_button.png") && ok;
     ok = save(drawProgramIcon(), dir + "/program_icon.png") && ok;
+    // The desktop's menu and file manager ask for the icon at these sizes; each is drawn at its own.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = save(drawProgramIcon(size), QStringLiteral("%1/../packaging/icons/%2.png").arg(dir).arg(size)) && ok;
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "editor/core/grid_texts.h"
 #include "editor/core/services.h"
@@ -37,6 +38,10 @@ class Form1 : public QMainWindow {
   const std::string& romPath() const { return romPath_; }
   std::int64_t teambase() const { return teambase_; }
   int stancerow() const { return stancerow_; }
+
+  // The image named on the command line: the start-up check takes it in place of the
+  // Open dialog's choice.
+  void setStartUpImage(std::string path) { startUpImage_ = std::move(path); }
 
   // --- handlers ------------------------------------------------------------
   void Form_Load();
@@ -102,6 +107,7 @@ class Form1 : public QMainWindow {
   Services* services_;
 
   std::string romPath_;
+  std::optional<std::string> startUpImage_;
   // The name the image dialog offers: the one chosen in it last.
   std::string romFileName_;
   // The name the team data dialogs offer: the team data file read or written last.

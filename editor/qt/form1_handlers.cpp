@@ -54,6 +54,11 @@ std::optional<std::string> Form1::teamDataDialog(bool save, const char* title) {
 // --- the ROM image ----------------------------------------------------------
 
 void Form1::Form_Load() {
+  if (startUpImage_) {
+    romFileName_ = *startUpImage_;  // what the Open dialog offers later, as if chosen there
+    checkChosenImage(*startUpImage_, true);
+    return;
+  }
   // A Cancel here leaves the file name empty, and the check of no file fails.
   const std::string chosen = romDialog().value_or("");
   checkChosenImage(chosen, true);

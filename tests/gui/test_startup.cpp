@@ -154,6 +154,43 @@ TEST_F(StartUp, RejectedImagesLeaveNoImage) {
   EXPECT_EQ(readFile(wrongByte), imageWithCheckByte(0x3D)) << "the check never changes a file";
 }
 
+// An image named on the command line is checked at start-up in place of the dialog's choice.
+TEST_F(StartUp, ImageOnTheCommandLineTakesThePlaceOfTheDialog) {
+  const std::string valid = validImage();
+  const struct {
+    const char* what;
+    std::string image;
+    bool accepted;
+  } cases[] = {
+      {"accepted image", valid, true},
+      {"missing file", dir.filePath(QStringLiteral("missing.smc")).toStdString(), false},
+      {"directory", dir.path().toStdString(), false},
+      {"empty name", "", false},
+      {"check byte 0x3D", writeImage("wrong.smc", imageWithCheckByte(0x3D)), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    services = FakeServices();
+    window = std::make_unique<Form1>(&services);
+    window->setStartUpImage(c.image);
+    window->Form_Load();
+    EXPECT_TRUE(services.dialogs.empty()) << "no Open dialog at start-up";
+    EXPECT_EQ(services.messages, c.accepted ? std::vector<Message>{} : std::vector<Message>{kStartUpRejection});
+    EXPECT_EQ(window->romPath(), c.accepted ? c.image : "");
+    EXPECT_EQ(window->toolbar()->isVisibleTo(window.get()), c.accepted);
+    EXPECT_FALSE(window->frame(1)->isVisibleTo(window.get()));
+    EXPECT_TRUE(services.widths.empty()) << "the window keeps its design size";
+
+    // "&Open Rom" then works as ever, offering the image named at start-up.
+    const std::string second = validImage("second.smc");
+    services.dialogAnswers.push_back(second);
+    window->mnuOpen_Click();
+    ASSERT_EQ(services.dialogs.size(), 1u);
+    EXPECT_EQ(services.dialogs[0].fileName, c.image);
+    EXPECT_EQ(window->romPath(), second);
+  }
+}
+
 TEST_F(StartUp, AnyNameIsAcceptedWhenTheCheckByteIs3C) {
   auto exact = std::vector<std::uint8_t>(kCheckPosition, 0);
   exact.back() = 0x3C;
