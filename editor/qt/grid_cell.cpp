@@ -11,6 +11,7 @@
 
 #include "editor/qt/grid_cell_accessible.h"
 #include "editor/qt/typed_key.h"
+#include "editor/qt/typing_limit.h"
 
 namespace zor::qt {
 namespace {
@@ -22,29 +23,19 @@ bool givesFocusBack(Qt::FocusReason reason) {
          reason == Qt::MenuBarFocusReason;
 }
 
-qsizetype lineBreakIn(QStringView text) {
-  const auto at = std::find_if(text.cbegin(), text.cend(),
-                               [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
-  return at == text.cend() ? -1 : at - text.cbegin();
+// A window manager makes the window active on a button's press and then lets the press through:
+// a press this soon after the window gave a cell the keyboard back is the click that did it.
+constexpr qint64 kActivatingClickMs = 250;
+
+// Ctrl+Y redoes besides the platform's own keys (Ctrl+Shift+Z here): the players come from the
+// platform that the game's tools were written for.
+bool redoes(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Redo) || key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
-// Half of a character that takes two: what a cut at a fixed length can leave.
-bool hasHalfCharacter(QStringView text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) return true;
-  }
-  return false;
-}
-
-// The one rule for what the user brings in: of a text with line breaks the first line, as a
-// cell holds one line, and of that no more than `room` characters, never half of one.
-QString fitting(QStringView came, qsizetype room) {
-  const qsizetype lineBreak = lineBreakIn(came);
-  QStringView fits = came.left(lineBreak < 0 ? came.size() : lineBreak).left(std::max<qsizetype>(room, 0));
-  if (!fits.isEmpty() && fits.back().isHighSurrogate()) fits.chop(1);
-  return fits.toString();
-}
-
+// The events by which the user brings text in. A cut that such an event brought is made again
+// at its end; others, such as an input method's queries, can reach the cell in the middle of a
+// change.
 bool bringsInput(QEvent::Type type) {
   switch (type) {
     case QEvent::KeyPress:
@@ -78,6 +69,9 @@ GridCell::GridCell(int column, int row, QWidget* parent)
   setDragEnabled(false);
   setAcceptDrops(false);
   setValidator(new Rule(*this));
+  // The line edit tells of every change that stands, its own, the program's, an undo's, and of
+  // none that it puts back.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
   static const bool accessible = [] {
     QAccessible::installFactory(&GridCellAccessible::create);
     return true;
@@ -100,13 +94,11 @@ void GridCell::setText(const QString& text) {
   if (length > maxLength()) setMaxLength(length);  // raised before, or the text would be cut
   QLineEdit::setText(text);
   if (length < maxLength()) setMaxLength(length);  // lowered after, or the old text would be
-  rememberState();
 }
 
 void GridCell::setProgramText(const QString& text) {
   setText(text);
   setCursorPosition(0);
-  cursorBefore_ = 0;
 }
 
 void GridCell::bringIn(int start, int end, const QString& text) {
@@ -118,77 +110,34 @@ void GridCell::bringIn(int start, int end, const QString& text) {
   } else {
     setCursorPosition(start);
   }
-  rememberState();
-  ++handling_;
   insert(text);
-  --handling_;
-  rememberState();
   applyArrival();
 }
 
-// Taken before and after each event by which the user can change the text, after the
-// program's text and before assistive technology's edits: the line edit tells of a change
-// before it asks the validator about it, so its signals come too late.
-void GridCell::rememberState() {
-  textBefore_ = text();
-  cursorBefore_ = cursorPosition();
-  selectionStartBefore_ = selectionStart();
-  selectionLengthBefore_ = selectionLength();
-}
-
+// The program's texts and the undo history's are let through as they are. A change that must
+// be cut is refused, so that the line edit puts the text back as it was, and then made again
+// with the part that fits, as one edit that undo can take back: a validator that changed the
+// text itself would clear the undo history.
 QValidator::State GridCell::admit(const QString& text, int cursor) {
-  if (text == textBefore_) return QValidator::Acceptable;
-  // The program's texts and the undo history's are let through as they are.
-  const QValidator::State state = settingText_ || goingBack_ ? QValidator::Acceptable : judge(text);
-  if (state == QValidator::Acceptable) {
-    // The change stands: another one in the same event starts from it.
-    textBefore_ = text;
-    cursorBefore_ = cursor;
-    selectionStartBefore_ = -1;
-    selectionLengthBefore_ = 0;
+  if (settingText_ || goingBack_) return QValidator::Acceptable;
+  TypingVerdict verdict = judgeChange(accepted_, text, cursor, typingLimit_);
+  switch (verdict.kind) {
+    case TypingVerdict::Stands:
+      return QValidator::Acceptable;
+    case TypingVerdict::Refused:
+      return QValidator::Invalid;
+    case TypingVerdict::Cut:
+      bringInLater({accepted_, verdict.start, verdict.end, std::move(verdict.fits)});
+      return QValidator::Invalid;
   }
-  return state;
-}
-
-// The line edit has already cut what comes in to its maximum length, which is the limit unless
-// the program's text is longer. A change that must be cut further is refused, so that the
-// line edit puts the text back as it was, and then made again with the part that fits, as an
-// edit of its own that undo can take back.
-QValidator::State GridCell::judge(const QString& text) {
-  if (text.size() <= typingLimit_ && lineBreakIn(text) < 0 && !hasHalfCharacter(text)) return QValidator::Acceptable;
-  const QString& before = textBefore_;
-  const int size = static_cast<int>(before.size());
-  // The range of the text before that the change replaces: the selection, the range an input
-  // method names around the cursor, or none, at the cursor.
-  int start = cursorBefore_;
-  int end = cursorBefore_;
-  if (selectionLengthBefore_ > 0) {
-    start = selectionStartBefore_;
-    end = start + selectionLengthBefore_;
-  } else if (replacementStart_ != 0 || replacementLength_ != 0) {
-    start = std::clamp(cursorBefore_ + replacementStart_, 0, size);
-    end = std::clamp(start + replacementLength_, start, size);
-  }
-  const int kept = size - (end - start);
-  const bool replaced = text.size() >= kept && text.startsWith(QStringView(before).left(start)) &&
-                        text.endsWith(QStringView(before).mid(end));
-  // Anything else is a deletion, which brings nothing in.
-  if (!replaced) return lineBreakIn(text) < 0 ? QValidator::Acceptable : QValidator::Invalid;
-  const QStringView came = QStringView(text).mid(start, text.size() - kept);
-  if (came.isEmpty()) return QValidator::Acceptable;
-  const int room = typingLimit_ - kept;
-  if (room <= 0) return QValidator::Invalid;  // nothing fits: refused, the selection stays
-  QString fits = fitting(came, room);
-  if (fits == came) return QValidator::Acceptable;
-  bringInLater({before, start, end, std::move(fits)});
   return QValidator::Invalid;
 }
 
-// At the end of the event that brought it, or, after a menu's Paste, at the next turn of the
-// event loop.
+// At the end of the event that brought it, or, for a change that came by no event of the
+// cell's own (the context menu's Paste), at the next turn of the event loop.
 void GridCell::bringInLater(Arrival arrival) {
   arrival_ = std::move(arrival);
-  if (handling_ == 0) QMetaObject::invokeMethod(this, &GridCell::applyArrival, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &GridCell::applyArrival, Qt::QueuedConnection);
 }
 
 void GridCell::applyArrival() {
@@ -198,24 +147,20 @@ void GridCell::applyArrival() {
   bringIn(arrival.start, arrival.end, arrival.text);
 }
 
-// Around each event by which the user can change the text. Others, such as the input method's
-// queries, reach the cell while the line edit is in the middle of a change.
 bool GridCell::event(QEvent* event) {
-  const bool outermost = handling_ == 0 && bringsInput(event->type());
-  if (outermost) rememberState();
-  ++handling_;
-  const bool handled = QLineEdit::event(event);
-  --handling_;
-  if (outermost) {
-    rememberState();
-    applyArrival();
+  // Ctrl+Y is the cell's, as the platform's own redo keys are, before any shortcut.
+  if (event->type() == QEvent::ShortcutOverride && redoes(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
   }
+  const bool handled = QLineEdit::event(event);
+  if (arrival_ && bringsInput(event->type())) applyArrival();
   return handled;
 }
 
 // An input method's commit is fitted before the line edit takes it, so that the composition
-// that comes with it stays. The line edit first removes the selection, then the range the
-// commit replaces around the cursor.
+// that comes with it stays. The rule judges the text that the line edit would make: it removes
+// the selection, then the range the commit replaces around the cursor, and puts the commit there.
 void GridCell::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = event->commitString();
   QString rest = text();
@@ -224,21 +169,25 @@ void GridCell::inputMethodEvent(QInputMethodEvent* event) {
     cursor = selectionStart();
     rest.remove(cursor, selectionLength());
   }
-  const qsizetype restSize = rest.size();
-  const int from = static_cast<int>(std::clamp<qsizetype>(cursor + event->replacementStart(), 0, restSize));
-  const int to = static_cast<int>(std::clamp<qsizetype>(from + event->replacementLength(), from, restSize));
-  const QString fits = fitting(commit, typingLimit_ - (restSize - (to - from)));
+  const qsizetype from = std::clamp<qsizetype>(cursor + event->replacementStart(), 0, rest.size());
+  const qsizetype to = std::clamp<qsizetype>(from + event->replacementLength(), from, rest.size());
+  const TypingVerdict verdict = judgeChange(text(), rest.left(from) + commit + rest.sliced(to),
+                                            static_cast<int>(from + commit.size()), typingLimit_);
+  qsizetype fits = commit.size();
+  if (verdict.kind == TypingVerdict::Refused) fits = 0;
+  if (verdict.kind == TypingVerdict::Cut) {
+    // The part that fits follows what the rule keeps of the text before, which may reach into
+    // the commit: the commit's own first characters can repeat those it replaces.
+    fits = std::clamp<qsizetype>(verdict.start - from + verdict.fits.size(), 0, fits);
+  }
   QInputMethodEvent fitted(event->preeditString(), event->attributes());
-  if (fits.isEmpty() && !commit.isEmpty()) {
+  if (fits == 0 && !commit.isEmpty()) {
     fitted.setCommitString(QString());  // nothing fits: nothing is replaced either
   } else {
-    fitted.setCommitString(fits, event->replacementStart(), event->replacementLength());
+    fitted.setCommitString(commit.left(fits), event->replacementStart(), event->replacementLength());
   }
-  QInputMethodEvent* taken = fits == commit ? event : &fitted;
-  replacementStart_ = taken->replacementStart();
-  replacementLength_ = taken->replacementLength();
+  QInputMethodEvent* taken = fits == commit.size() ? event : &fitted;
   QLineEdit::inputMethodEvent(taken);
-  replacementStart_ = replacementLength_ = 0;
   event->setAccepted(taken->isAccepted());
 }
 
@@ -278,6 +227,7 @@ void GridCell::focusInEvent(QFocusEvent* event) {
     // Told as a popup's return, the line edit keeps its caret and selection and selects nothing.
     QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
     QLineEdit::focusInEvent(&back);
+    if (reason == Qt::ActiveWindowFocusReason) activated_.start();
     return;
   }
   QLineEdit::focusInEvent(event);
@@ -295,13 +245,17 @@ void GridCell::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
+// The click that brings the focus selects the whole text, as the focus handler does, and the
+// press must not put the caret in its place: a click from another cell, and a click that makes
+// the window active, whether it comes before the window is active (with no window manager) or
+// just after (a window manager activates the window on the press).
 void GridCell::mousePressEvent(QMouseEvent* event) {
+  const bool focusing = focusedByMouse_ || !isActiveWindow() ||
+                        (activated_.isValid() && activated_.elapsed() < kActivatingClickMs);
+  focusedByMouse_ = false;
+  activated_.invalidate();
   QLineEdit::mousePressEvent(event);
-  // The click that brought the focus must not undo the select-all of the focus handler.
-  if (focusedByMouse_) {
-    focusedByMouse_ = false;
-    emit gotFocus(column_, row_);
-  }
+  if (focusing) emit gotFocus(column_, row_);
 }
 
 void GridCell::keyPressEvent(QKeyEvent* event) {
@@ -311,7 +265,11 @@ void GridCell::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  const QScopedValueRollback back(goingBack_, event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo));
+  if (event->matches(QKeySequence::Undo) || redoes(*event)) {
+    goBack(redoes(*event) ? &QLineEdit::redo : &QLineEdit::undo);
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 // or the middle button, assistive technology, and whatever else inserts through the line
 // edit. Text that the program sets is never cut to it.
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QValidator>
 #include <optional>
@@ -52,10 +53,8 @@ class GridCell : public QLineEdit {
     QString text;
   };
   QValidator::State admit(const QString& text, int cursor);
-  QValidator::State judge(const QString& text);
   void bringInLater(Arrival arrival);
   void applyArrival();
-  void rememberState();
   void goBack(void (QLineEdit::*undoOrRedo)());
 
   int column_;
@@ -64,16 +63,11 @@ class GridCell : public QLineEdit {
   bool focusedByMouse_ = false;
   bool settingText_ = false;
   bool goingBack_ = false;  // an undo or a redo under way
-  int handling_ = 0;        // events and outside inputs under way
-  // The state before the change that the line edit now makes.
-  QString textBefore_;
-  int cursorBefore_ = 0;
-  int selectionStartBefore_ = -1;
-  int selectionLengthBefore_ = 0;
-  // The range that an input method's commit replaces around the cursor, while it is applied.
-  int replacementStart_ = 0;
-  int replacementLength_ = 0;
+  // The text the cell holds between changes, against which the rule judges the next one.
+  QString accepted_;
   std::optional<Arrival> arrival_;
+  // Since the window gave the cell the keyboard back on becoming active.
+  QElapsedTimer activated_;
 };
 
 }  // namespace zor::qt

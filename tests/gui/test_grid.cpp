@@ -10,12 +10,16 @@
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "editor/core/rom_layout.h"
 #include "editor/core/stance_pickers.h"
@@ -23,6 +27,7 @@
 #include "editor/qt/metrics.h"
 #include "editor/qt/widgets.h"
 #include "tests/gui/support/editor_fixture.h"
+#include "tests/gui/support/qstring_printer.h"
 #include "tests/support/synthetic_rom.h"
 
 namespace zor::testing {
@@ -107,7 +112,8 @@ TEST_F(Grid, TypingStopsAtEachColumnsLimit) {
 
 // Each road by which the user brings text into a cell, against a full cell, a cell with room
 // for part of it, and texts that the program made longer than the limit. What does not fit is
-// dropped from the end of what comes in; a pasted text keeps its first line.
+// dropped from the end of what comes in; a pasted text keeps its first line; a change of which
+// nothing fits changes nothing, and a selection stays.
 TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
   auto clickMenuPaste = [](GridCell* box) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), box->mapToGlobal(QPoint(3, 3)));
@@ -123,34 +129,55 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
     menu->close();
     FAIL() << "no Paste in the context menu";
   };
+  // Where the platform has no selection clipboard (the offscreen one), the release does what the
+  // line edit does with one: it drops the selection and inserts the clipboard's text.
+  class MiddleButtonPaste : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      const bool middle = event->type() == QEvent::MouseButtonRelease &&
+                          static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+      if (middle) {
+        auto* box = static_cast<GridCell*>(watched);
+        box->deselect();
+        box->insert(QApplication::clipboard()->text());
+      }
+      return false;
+    }
+  } middleButtonPaste;
   const bool selectionClipboard = QApplication::clipboard()->supportsSelection();
   const struct {
     const char* name;
-    bool pastes;     // brings line breaks along
-    bool selecting;  // keeps a selection to replace
+    bool pastes;      // brings line breaks along
+    bool selecting;   // keeps a selection to replace
+    bool needsFocus;  // brings text into the cell with the focus only
+    bool clicks;      // brings the focus along
     std::function<void(GridCell*, const QString&)> bring;
   } roads[] = {
-      {"typed keys", false, true,
+      {"typed keys", false, true, true, false,
        [](GridCell* box, const QString& text) {
-         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+         for (qsizetype i = 0; i < text.size(); ++i) {
+           const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;  // a character a key
+           QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), {});
+           i += length - 1;
+         }
        }},
-      {"input-method commit", true, true,
+      {"input-method commit", true, true, true, false,
        [](GridCell* box, const QString& text) {
          QInputMethodEvent commit;
          commit.setCommitString(text);
          QApplication::sendEvent(box, &commit);
        }},
-      {"Ctrl+V", true, true,
+      {"Ctrl+V", true, true, true, false,
        [](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
        }},
-      {"Shift+Insert", true, true,
+      {"Shift+Insert", true, true, true, false,
        [](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
        }},
-      {"Paste of the context menu", true, true,
+      {"Paste of the context menu", true, true, true, false,
        [&](GridCell* box, const QString& text) {
          QApplication::clipboard()->setText(text);
          clickMenuPaste(box);
@@ -158,12 +185,18 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
          QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
        }},
       // Pastes where the button is let go: after the text. Its press drops the selection.
-      {"middle button", true, false,
-       [](GridCell* box, const QString& text) {
-         QApplication::clipboard()->setText(text, QClipboard::Selection);
+      {"middle button", true, false, false, true,
+       [&](GridCell* box, const QString& text) {
+         if (selectionClipboard) {
+           QApplication::clipboard()->setText(text, QClipboard::Selection);
+         } else {
+           QApplication::clipboard()->setText(text);
+           box->installEventFilter(&middleButtonPaste);
+         }
          QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+         box->removeEventFilter(&middleButtonPaste);
        }},
-      {"assistive technology", true, true,
+      {"assistive technology", true, true, false, false,
        [](GridCell* box, const QString& text) {
          QAccessibleEditableTextInterface* editor = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
          ASSERT_NE(editor, nullptr);
@@ -171,6 +204,7 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
          editor->replaceText(start, start + box->selectionLength(), text);
        }},
   };
+  const QString emoji = QString::fromUcs4(U"\U0001F600");  // two UTF-16 code units
   const struct {
     const char* what;
     int row, column;
@@ -181,6 +215,8 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
     QString brought;
     QString kept;
     bool lineBreaks = false;
+    bool unfocused = false;  // then clicks another cell
+    bool inOneChange = false;  // only for roads that bring the whole text in one change
   } cells[] = {
       {"a full cell", 15, 2, "C", -1, 0, false, "P", "C"},
       {"room for part", 3, 1, "AB", -1, 0, false, "CDEFGHIJKLMN", "ABCDEFGHIJ"},
@@ -188,26 +224,52 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       {"program text over the limit", 2, 3, "150", -1, 0, false, "7", "150"},
       {"its selection replaced", 2, 3, "150", 1, 1, false, "7", "150"},
       {"its selection replaced, room for part", 3, 9, "$3205", 1, 4, false, "1234", "$123"},
-      {"part of it replaced by less", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "C", "ABCDEFGHIJKLMNOP"},
-      {"all of it replaced by nearly the same", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJK", "ABCDEFGHIJ"},
+      {"part of it replaced by less", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "X", "ABCDEFGHIJKLMNOP"},
+      // The rule sees the texts and the cursor alone, and these are the same as after deleting
+      // the rest of the selection: a deletion, which never cuts.
+      {"part of it replaced by its own first letter", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "C", "ABCIJKLMNOP"},
+      {"all of it replaced by all but its last letter", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJK",
+       "ABCDEFGHIJK", false, false, true},
       {"shortened by the user", 2, 3, "150", -1, 0, true, "7", "15"},
+      {"a paste of which nothing fits, over a selection", 2, 3, "65", 1, 1, false, emoji, "65"},
+      // The user shortens a program text and clicks another cell; the click that brings the focus
+      // back selects the whole text, but the paste replaces none of it, and what the user kept
+      // leaves no room.
+      {"a shortened name, from another cell", 12, 1, "QRSTUVWXYZABCDE", -1, 0, true, "Q", "QRSTUVWXYZABCD", false,
+       true},
+      {"a shortened throw style, from another cell", 15, 4, "RS<>5", -1, 0, true, "Q", "RS<>", false, true},
+      {"a shortened number, from another cell", 13, 3, "9876543", -1, 0, true, "Q", "987654", false, true},
+      {"a shortened face, from another cell", 14, 12, "ABCDEF", -1, 0, true, "Q", "ABCDE", false, true},
       {"line breaks", 5, 1, "J.", -1, 0, false, "DOE\r\nX.Y", "J.DOE", true},
       {"a line break first", 6, 1, "J.", -1, 0, false, "\nX.Y", "J.", true},
+      {"a line tabulation", 5, 1, "J.", -1, 0, false, "DOE\vX.Y", "J.DOE", true},
+      {"a form feed", 5, 1, "J.", -1, 0, false, "DOE\fX.Y", "J.DOE", true},
+      {"a next line", 5, 1, "J.", -1, 0, false, QStringLiteral("DOE\u0085X.Y"), "J.DOE", true},
+      {"a line separator", 5, 1, "J.", -1, 0, false, QStringLiteral("DOE\u2028X.Y"), "J.DOE", true},
+      {"a paragraph separator", 5, 1, "J.", -1, 0, false, QStringLiteral("DOE\u2029X.Y"), "J.DOE", true},
   };
+  GridCell* other = at(1, 2);
   for (const auto& road : roads) {
     SCOPED_TRACE(road.name);
-    if (std::string_view(road.name) == "middle button" && !selectionClipboard) continue;  // none here
     for (const auto& c : cells) {
       SCOPED_TRACE(c.what);
-      if ((c.lineBreaks && !road.pastes) || (c.selectFrom >= 0 && !road.selecting)) continue;
+      if ((c.lineBreaks && !road.pastes) || (c.selectFrom >= 0 && !road.selecting) ||
+          (c.unfocused && road.needsFocus) || (c.inOneChange && std::string_view(road.name) == "typed keys")) {
+        continue;
+      }
       GridCell* box = at(c.row, c.column);
       box->setFocus();
       box->setText(c.before);
       if (c.selectFrom >= 0) box->setSelection(c.selectFrom, c.selected);
       if (c.backspace) QTest::keyClick(box, Qt::Key_Backspace);
+      if (c.unfocused) QTest::mouseClick(other, Qt::LeftButton);
+      const QString selected = box->selectedText();
       road.bring(box, c.brought);
       EXPECT_EQ(box->text(), c.kept);
-      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(QApplication::focusWidget(), c.unfocused && !road.clicks ? other : box);
+      if (c.kept == c.before && c.selectFrom >= 0) {
+        EXPECT_EQ(box->selectedText(), selected) << "the selection stays";
+      }
     }
   }
 }
@@ -251,6 +313,9 @@ TEST_F(Grid, UndoGoesBackToEarlierTextsAndTheLimitStillHolds) {
        [](GridCell* b) { QAccessible::queryAccessibleInterface(b)->editableTextInterface()->deleteText(1, 2); }, "10",
        "777", "77"},
   };
+  for (QAction* action : window->menuBar()->findChildren<QAction*>()) {
+    EXPECT_NE(action->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_Y)) << action->objectName().toStdString();
+  }
   for (bool byMenu : {false, true}) {
     SCOPED_TRACE(byMenu ? "the context menu's Undo" : "Ctrl+Z");
     for (const auto& c : cases) {
@@ -266,11 +331,21 @@ TEST_F(Grid, UndoGoesBackToEarlierTextsAndTheLimitStillHolds) {
       } else {
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       }
-      if (std::string_view(c.what).starts_with("typing,")) {
+      const int steps = std::string_view(c.what).starts_with("typing,") ? 2 : 1;
+      if (steps == 2) {
         EXPECT_EQ(box->text(), QStringLiteral("J.")) << "the paste alone is taken back";
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
       }
       EXPECT_EQ(box->text(), c.before);
+      // Ctrl+Y redoes, as the platform's own redo keys do.
+      for (const QKeyCombination redo :
+           {Qt::ControlModifier | Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z}) {
+        SCOPED_TRACE(QKeySequence(redo).toString().toStdString());
+        for (int i = 0; i < steps; ++i) QTest::keyClick(box, redo.key(), redo.keyboardModifiers());
+        EXPECT_EQ(box->text(), c.edited) << "redone";
+        for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.before) << "undone again";
+      }
       box->selectAll();
       paste(box, c.pastedAfter);
       EXPECT_EQ(box->text(), c.keptAfter);
@@ -416,6 +491,7 @@ TEST_F(Grid, OnlyKeysThatTypeACharacterTypeIntoACell) {
        QStringLiteral("B.\u20ac")},
       {"a layout's accented letter", Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier,
        QStringLiteral("B.\u00e9")},
+      {"a key that types a line separator", Qt::Key_unknown, QStringLiteral("\u2028"), Qt::NoModifier, "B."},
   };
   GridCell* name = at(1, 1);
   for (const auto& c : cases) {
@@ -453,6 +529,58 @@ TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {
   empty->setText(QString());
   empty->setFocus();
   EXPECT_FALSE(empty->hasSelectedText());
+}
+
+// A click into a cell that makes the window active selects the clicked cell's text, as a click
+// from another cell does: with no window manager the press comes while another program's
+// window has the keyboard, with one it comes right after the window became active.
+TEST_F(Grid, AClickThatMakesTheWindowActiveSelectsTheClickedCellsText) {
+  QWidget elsewhere;
+  GridCell* name = at(4, 1);
+  GridCell* number = at(4, 3);
+  const struct {
+    const char* what;
+    GridCell* clicked;
+    bool activeFirst;
+  } cases[] = {
+      {"another cell, no window manager", number, false},
+      {"the same cell, no window manager", name, false},
+      {"another cell, with a window manager", number, true},
+      {"the same cell, with a window manager", name, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    name->setText(QStringLiteral("J.ORTIZ"));
+    number->setText(QStringLiteral("27"));
+    name->setFocus();
+    name->end(false);
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    ASSERT_FALSE(window->isActiveWindow());
+    if (c.activeFirst) QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(c.clicked, Qt::LeftButton, {}, QPoint(3, c.clicked->height() / 2));
+    if (!c.activeFirst) QApplication::setActiveWindow(window.get());
+    elsewhere.hide();
+    EXPECT_EQ(QApplication::focusWidget(), c.clicked);
+    EXPECT_EQ(c.clicked->selectedText(), c.clicked->text());
+    QTest::keyClick(c.clicked, Qt::Key_K);
+    EXPECT_EQ(c.clicked->text(), QStringLiteral("k")) << "the first key replaces the text";
+  }
+
+  // The keyboard's return is no click: a click well after it puts the caret where it is.
+  name->setText(QStringLiteral("J.ORTIZ"));
+  name->setFocus();
+  name->end(false);
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  elsewhere.hide();
+  QApplication::setActiveWindow(window.get());
+  EXPECT_FALSE(name->hasSelectedText());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the events wait
+  ASSERT_TRUE(window->isActiveWindow());
+  QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(3, name->height() / 2));
+  EXPECT_FALSE(name->hasSelectedText());
+  EXPECT_EQ(name->cursorPosition(), 0);
 }
 
 // The menu bar, a popup or another window takes the keyboard for a while and then gives it
