@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,13 @@ struct Arguments {
   std::optional<int> exitNow;  // the status to end with at once, without a window
 };
 
+// What --help and --version end with: a full disk or a closed pipe is no success.
+int printed() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "zor-editor: standard output: %s\n", std::strerror(errno));
+  return 2;
+}
+
 int usageError(const std::string& what) {
   std::fprintf(stderr, "zor-editor: %s\n%s", what.c_str(), kUsage);
   return 2;
@@ -42,11 +51,11 @@ Arguments parseArguments(int argc, char** argv) {
       options = false;
     } else if (options && (arg == "-h" || arg == "--help")) {
       std::fputs(kUsage, stdout);
-      args.exitNow = 0;
+      args.exitNow = printed();
       return args;
     } else if (options && arg == "--version") {
       std::printf("zor-editor %s\n", ZOR_VERSION);
-      args.exitNow = 0;
+      args.exitNow = printed();
       return args;
     } else if (options && arg.size() > 1 && arg.front() == '-') {
       args.exitNow = usageError("unknown option '" + std::string(arg) + "'");

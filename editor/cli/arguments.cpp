@@ -22,11 +22,16 @@ Result<Arguments> parseArguments(std::span<const std::string> words, OptionsTake
       parsed.all = true;
     } else if (word == "--dry-run" && taken.dryRun) {
       parsed.dryRun = true;
-    } else if (word == "--output" && taken.output) {
-      if (i + 1 == words.size()) return R::failure("option '--output' needs a file");
-      parsed.output = words[++i];
-    } else if (word.starts_with("--output=") && taken.output) {
-      parsed.output = word.substr(std::string_view("--output=").size());
+    } else if ((word == "--output" || word.starts_with("--output=")) && taken.output) {
+      if (parsed.output) return R::failure("option '--output' is given twice");
+      if (word == "--output") {
+        if (i + 1 == words.size()) return R::failure("option '--output' needs a file");
+        parsed.output = words[++i];
+      } else {
+        parsed.output = word.substr(std::string_view("--output=").size());
+      }
+      // The copy is an image: it is never written to standard output.
+      if (*parsed.output == "-") return R::failure("option '--output' needs a file, not '-'");
     } else {
       return R::failure("unknown option '" + word + "'");
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "editor/cli/arguments.h"
@@ -18,7 +19,7 @@ int cmdDiff(Words words, Console& console) {
   for (std::size_t i = 2; i < args.operands.size(); ++i) {
     const Team* team = teamOrComplain(console, args.operands[i]);
     if (!team) return kExitTrouble;
-    teams.push_back(team);
+    if (std::find(teams.begin(), teams.end(), team) == teams.end()) teams.push_back(team);  // once each
   }
   if (teams.empty()) {
     for (const Team& team : kTeams) teams.push_back(&team);

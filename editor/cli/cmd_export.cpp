@@ -24,8 +24,8 @@ int exportOne(Console& console, const std::string& image, const Team& team, cons
   return kExitOk;
 }
 
-// Every team is loaded before the first file is written, so an image that fails part way
-// leaves no folder half full.
+// Every team is loaded before the first file is written, so an image that cannot be read
+// leaves the folder as it was. A write that fails part way says which files were written.
 int exportAll(Console& console, const std::string& image, const std::string& folder) {
   std::vector<GridTexts> teams;
   for (const Team& team : kTeams) {
@@ -36,9 +36,14 @@ int exportAll(Console& console, const std::string& image, const std::string& fol
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   if (failed) return fileFailure(console, folder, failed.message());
+  std::string written;
   for (std::size_t i = 0; i < kTeams.size(); ++i) {
     const std::string file = (std::filesystem::path(folder) / teamFileName(kTeams[i])).string();
-    if (const Failure failure = writeTeamDataFile(file, teams[i])) return fileFailure(console, file, *failure);
+    if (const Failure failure = writeTeamDataFile(file, teams[i])) {
+      return fileFailure(console, file,
+                         *failure + "; " + (written.empty() ? "no file was written" : "files written: " + written));
+    }
+    written += (written.empty() ? "" : ", ") + teamFileName(kTeams[i]);
   }
   printLine(console, "Your team data has been saved to " + folder + " (" + std::to_string(kTeams.size()) +
                          " files)");

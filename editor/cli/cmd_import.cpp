@@ -20,12 +20,18 @@ namespace {
 
 struct TeamFile {
   const Team* team;
+  std::string path;  // "-" for standard input
   GridTexts texts;
 };
 
 // Reads a team data file, "-" standing for standard input; says why not when it cannot.
 std::optional<GridTexts> readTeamFile(Console& console, const std::string& path) {
   const bool standardInput = path == "-";
+  // A game image named in a data file's place would be read as 25 lines of garbage and saved.
+  if (!standardInput && checkImage(path).outcome == CheckOutcome::Accepted) {
+    fileFailure(console, path, "it is a game image, not a team data file");
+    return std::nullopt;
+  }
   Result<GridTexts> read =
       standardInput ? importTeamData(*descriptorReader(console.in)) : readTeamDataFile(path);
   if (read) return std::move(*read);
@@ -60,9 +66,10 @@ std::optional<std::vector<TeamFile>> readTeamFolder(Console& console, const std:
   files.reserve(present.size());
   for (const Team& team : kTeams) {
     if (std::find(present.begin(), present.end(), &team) == present.end()) continue;
-    auto texts = readTeamFile(console, (std::filesystem::path(folder) / teamFileName(team)).string());
+    std::string path = (std::filesystem::path(folder) / teamFileName(team)).string();
+    auto texts = readTeamFile(console, path);
     if (!texts) return std::nullopt;
-    files.push_back({&team, std::move(*texts)});
+    files.push_back({&team, std::move(path), std::move(*texts)});
   }
   if (files.empty()) {
     fileFailure(console, folder, "it holds no team data file (such as Braves.txt)");
@@ -119,7 +126,13 @@ int cmdImport(Words words, Console& console) {
   } else {
     auto texts = readTeamFile(console, args.operands[2]);
     if (!texts) return kExitTrouble;
-    files.push_back({team, std::move(*texts)});
+    files.push_back({team, args.operands[2], std::move(*texts)});
+  }
+  // The copy must not take the place of a file the user edited and is importing.
+  for (const TeamFile& file : files) {
+    if (args.output && file.path != "-" && std::filesystem::equivalent(file.path, *args.output, unknown)) {
+      return fileFailure(console, *args.output, "it is a team data file being imported; --output needs another file");
+    }
   }
 
   // A dry run and a copy save into the image's bytes in memory; only an import in place

@@ -35,7 +35,7 @@ constexpr std::array<CommandHelp, 5> kCommands{{
      "\n"
      "  --dry-run      plan and report every save exactly as it would go; write nothing\n"
      "  --output COPY  leave IMAGE as it is and write IMAGE with the saves to COPY, whole or\n"
-     "                 not at all; COPY may not be IMAGE itself\n"
+     "                 not at all; COPY may not be IMAGE or a FILE being imported\n"
      "\n"
      "Exit status: 0 every save was plain, 1 some save said more (a letter not recognised,\n"
      "an average too high, cells not saved) or stopped on a name too long, 2 nothing could\n"

@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "unknown option '--dry-run'\nUsage: zor-roster export IMAGE TEAM [FILE]\n"},
         CommandCase{"OutputWithoutAFile", {"import", "@image", "Braves", "x.txt", "--output"}, 2, "",
                     "'--output' needs a file"},
+        CommandCase{"OutputGivenTwice",
+                    {"import", "@image", "Braves", "x.txt", "--output", "a.smc", "--output=b.smc"}, 2, "",
+                    "'--output' is given twice"},
+        CommandCase{"OutputToStandardOutput", {"import", "@image", "Braves", "x.txt", "--output", "-"}, 2,
+                    "", "'--output' needs a file, not '-'"},
+        CommandCase{"ImportFromTheImage", {"import", "@image", "Braves", "@image"}, 2, "",
+                    "game.smc: it is a game image, not a team data file\n"},
         CommandCase{"TooManyArguments", {"check", "@image", "@image"}, 2, "", "Usage: zor-roster check"},
         CommandCase{"Accepted", {"check", "@image"}, 0, "*", ""},
         CommandCase{"NotAccepted", {"check", "@other"}, 1, "*", ""},
@@ -220,6 +227,17 @@ TEST_F(Roster, ExportAllWritesEveryTeamUnderItsKeyIntoANewFolder) {
                 exportTeamData(team(std::string(t.key))))
         << t.key;
   }
+}
+
+// A write that fails part way names the files already written, which now stand beside older ones.
+TEST_F(Roster, ExportAllSaysWhichFilesWereWrittenBeforeAFailure) {
+  const std::string folder = path("teams");
+  fs::create_directories(folder + "/Red Sox.txt");  // a folder where the third file goes
+  const RosterRun r = run({"export", image_, "--all", folder});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "zor-roster: " + folder +
+                       "/Red Sox.txt: it is not a regular file; files written: Braves.txt, Orioles.txt\n");
 }
 
 // A file the user may not write stays as it is, as under a shell's ">", even where its
@@ -352,6 +370,31 @@ TEST_F(Roster, OutputOntoTheImageItselfIsRefused) {
     EXPECT_EQ(r.err, "zor-roster: " + copy + ": it is the image itself; --output needs another file\n");
     expectUntouched(image_, before);
   }
+}
+
+// The copy never takes the place of the team data file it is made from.
+TEST_F(Roster, OutputOntoAFileBeingImportedIsRefused) {
+  const std::string file = path("Braves.txt");
+  const std::string edits = edited("Braves", 0, col::kName, "Z.ZED");
+  write(file, edits);
+  fs::create_directory(path("teams"));
+  write(path("teams/Braves.txt"), edits);
+  ASSERT_EQ(::symlink(file.c_str(), path("link.txt").c_str()), 0);
+  const FileStamp before = stamp(image_);
+  const std::vector<std::vector<std::string>> runs{
+      {"import", image_, "Braves", file, "--output", file},
+      {"import", image_, "Braves", file, "--output", path("link.txt")},
+      {"import", image_, "--all", path("teams"), "--output", path("teams/Braves.txt")},
+  };
+  for (const auto& args : runs) {
+    const RosterRun r = run(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_EQ(r.err, "zor-roster: " + args.back() +
+                         ": it is a team data file being imported; --output needs another file\n");
+    expectUntouched(image_, before);
+  }
+  EXPECT_TRUE(contents(file) == edits);
+  EXPECT_TRUE(contents(path("teams/Braves.txt")) == edits);
 }
 
 // --- import of a folder -----------------------------------------------------------

@@ -58,6 +58,9 @@ expect 2 - "unknown option '--bogus'" "$editor" --bogus
 expect 2 - '^Usage: zor-editor' "$editor" -x
 expect 2 - 'only one IMAGE' "$editor" a.smc b.smc
 expect 0 "^zor-roster $version\$" - "$prefix/bin/zor-roster" --version
+for program in zor-editor zor-roster; do
+  if run "$prefix/bin/$program" --help > /dev/full 2> /dev/null; then fail "$program --help into a full disk says it succeeded"; fi
+done
 
 # With the install's folders on the desktop's search path, a ROM image opens in the editor.
 cp -a "$prefix" "$scratch/desktop"
