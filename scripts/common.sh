@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # install and package checks (desktop entry, metadata, manual pages, file association, dependencies).
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
-          desktop-file-utils appstream man-db groff-base libglib2.0-bin dpkg-dev)
+          desktop-file-utils appstream man-db groff-base libglib2.0-bin dpkg-dev file)
 # scripts/package alone needs these too.
 PACKAGING_TOOLS=(lintian)
 
