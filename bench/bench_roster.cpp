@@ -95,6 +95,26 @@ void BM_Floor_ReadTheImage(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ReadTheImage)->Unit(benchmark::kMicrosecond);
 
+// A floor that also reads the input no dry run can skip: the image once and the 28 team files.
+void BM_Floor_ReadTheImageAndTheTeamFiles(benchmark::State& state) {
+  Season season;
+  std::vector<char> bytes(fs::file_size(season.image));
+  std::vector<std::string> files;
+  for (const Team& team : kTeams) files.push_back((season.folder / "teams" / (std::string(team.key) + ".txt")).string());
+  std::vector<char> text(64 * 1024);
+  for (auto _ : state) {
+    int fd = ::open(season.image.c_str(), O_RDONLY | O_CLOEXEC);
+    benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+    ::close(fd);
+    for (const std::string& file : files) {
+      fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      benchmark::DoNotOptimize(::read(fd, text.data(), text.size()));
+      ::close(fd);
+    }
+  }
+}
+BENCHMARK(BM_Floor_ReadTheImageAndTheTeamFiles)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zor
 
