@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,6 @@
 
 namespace zor::testing {
 namespace {
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Change {
   int row, column;
@@ -53,8 +47,8 @@ TEST_P(RosterParity, WindowAndCommandLineLeaveTheSameImageAndSayTheSame) {
 
   const RosterRun r = runRoster({"import", cliImage, "Braves", file}, dir.path().toStdString());
 
-  EXPECT_TRUE(contents(windowImage) == contents(cliImage)) << "the images differ";
-  EXPECT_EQ(contents(windowImage) != contents(validImage("untouched.smc")), GetParam().changesTheImage);
+  EXPECT_TRUE(readFile(windowImage) == readFile(cliImage)) << "the images differ";
+  EXPECT_EQ(readFile(windowImage) != readFile(validImage("untouched.smc")), GetParam().changesTheImage);
   // Each box of the window is its lines after the team's key, the success on standard output.
   std::string err, out;
   for (const Message& m : services.messages) {
