@@ -18,9 +18,10 @@ namespace zor {
 namespace {
 
 std::string busyText(std::chrono::milliseconds wait) {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-  return "another program is saving into it and was not done after " + std::to_string(seconds) +
-         (seconds == 1 ? " second" : " seconds");
+  const bool wholeSeconds = wait.count() % 1000 == 0;
+  const auto count = wholeSeconds ? wait.count() / 1000 : wait.count();
+  return "another program is saving into it and was not done after " + std::to_string(count) +
+         (wholeSeconds ? (count == 1 ? " second" : " seconds") : " ms");
 }
 
 class PosixImageFile final : public ImageFile {
