@@ -17,10 +17,13 @@
 namespace zor {
 namespace {
 
-std::string busyText(std::chrono::milliseconds wait) {
+// A reader waits only for a save; a save waits for readers too.
+std::string busyText(LockKind kind, std::chrono::milliseconds wait) {
   const bool wholeSeconds = wait.count() % 1000 == 0;
   const auto count = wholeSeconds ? wait.count() / 1000 : wait.count();
-  return "another program is saving into it and was not done after " + std::to_string(count) +
+  return std::string("another program is ") +
+         (kind == LockKind::Shared ? "saving into it" : "saving into it or reading it") +
+         " and was not done after " + std::to_string(count) +
          (wholeSeconds ? (count == 1 ? " second" : " seconds") : " ms");
 }
 
@@ -45,7 +48,7 @@ class PosixImageFile final : public ImageFile {
       if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP) return std::nullopt;
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EACCES) return errnoText();
-      if (std::chrono::steady_clock::now() >= giveUp) return busyText(wait);
+      if (std::chrono::steady_clock::now() >= giveUp) return busyText(kind, wait);
       std::this_thread::sleep_for(kPause);
     }
   }

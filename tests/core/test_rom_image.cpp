@@ -340,7 +340,7 @@ TEST_P(RomImageContention, AWriterThatCannotGetTheLockInTimeWritesNothingAndSays
 
   auto failed = writeImageBytes(p_, {{kBase + 5, 0x77}}, kBlock, impatient);
   ASSERT_TRUE(failed);
-  EXPECT_EQ(failed->reason, "another program is saving into it and was not done after 200 ms");
+  EXPECT_EQ(failed->reason, "another program is saving into it or reading it and was not done after 200 ms");
   EXPECT_EQ(failed->image, ImageAfterFailure::Unchanged);
   EXPECT_EQ(readFile(p_), image_);
 
