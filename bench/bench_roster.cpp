@@ -149,8 +149,10 @@ ProgramRun runProgram(const std::vector<std::string>& words) {
 // is 0) or into a copy (1). The counter is the program's peak memory.
 void BM_ImportIntoALargeImage(benchmark::State& state) {
   Season season;
-  if (state.range(0) > 0) fs::resize_file(season.image, static_cast<std::uintmax_t>(state.range(0)) << 20);
-  GridTexts texts = *loadTeamTexts((season.folder / "game.smc").string(), kTeams[0].base);
+  if (state.range(0) > 0) {
+    fs::resize_file(season.image, static_cast<std::uintmax_t>(state.range(0)) << 20);
+  }
+  GridTexts texts = *loadTeamTexts(season.image, kTeams[0].base);
   cell(texts, 0, col::kName) = "Z.ZED";
   const std::string file = (season.folder / "edited.txt").string();
   if (writeTeamDataFile(file, texts)) state.SkipWithError("the team file could not be written");
@@ -168,7 +170,11 @@ void BM_ImportIntoALargeImage(benchmark::State& state) {
   }
   state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
-BENCHMARK(BM_ImportIntoALargeImage)->ArgNames({"MiB", "copy"})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoALargeImage)
+    ->ArgNames({"MiB", "copy"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportIntoALargeImage)
     ->ArgNames({"MiB", "copy"})
     ->Args({1024, 0})

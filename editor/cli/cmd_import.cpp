@@ -92,7 +92,10 @@ std::string joinKeys(const std::vector<const Team*>& teams) {
 std::string stoppedAt(const Team& team, const std::vector<const Team*>& saved, bool dryRun) {
   const std::string stop = "stopped at " + std::string(team.key) + "; ";
   if (saved.empty()) return stop + "no team was written";
-  if (dryRun) return stop + "teams the real run would have written: " + joinKeys(saved) + " (dry run: nothing was written)";
+  if (dryRun) {
+    return stop + "teams the real run would have written: " + joinKeys(saved) +
+           " (dry run: nothing was written)";
+  }
   return stop + "teams written: " + joinKeys(saved);
 }
 
@@ -140,17 +143,25 @@ int cmdImport(Words words, Console& console) {
   ImageOpener opener = openImageFile;
   std::unique_ptr<DataFileReplacement> copy;
   if (args.output && args.dryRun) {
-    if (const Failure failed = checkReplaceable(*args.output)) return fileFailure(console, *args.output, *failed);
+    if (const Failure failed = checkReplaceable(*args.output)) {
+      return fileFailure(console, *args.output, *failed);
+    }
   } else if (args.output) {
     auto replacement = diskDataFiles().startReplacing(*args.output);
     if (!replacement) return fileFailure(console, *args.output, replacement.error());
     copy = std::move(*replacement);
-    if (const Failure failed = copyImage(image, copy->newFile())) return fileFailure(console, *args.output, *failed);
-    opener = [copied = copy->newFile()](const std::string&, OpenMode mode) { return openImageFile(copied, mode); };
+    if (const Failure failed = copyImage(image, copy->newFile())) {
+      return fileFailure(console, *args.output, *failed);
+    }
+    opener = [copied = copy->newFile()](const std::string&, OpenMode mode) {
+      return openImageFile(copied, mode);
+    };
   }
   if (args.dryRun) {
     std::optional<std::string> refusal;
-    if (!args.output && ::faccessat(AT_FDCWD, image.c_str(), W_OK, AT_EACCESS) != 0) refusal = errnoText();
+    if (!args.output && ::faccessat(AT_FDCWD, image.c_str(), W_OK, AT_EACCESS) != 0) {
+      refusal = errnoText();  // what the save in place would meet opening the image
+    }
     opener = dryRunOpener(std::move(refusal));
   }
   const SaveLines::Success success = args.dryRun  ? SaveLines::Success::DryRun

@@ -333,7 +333,8 @@ struct Contention {
 class RomImageContention : public RomImageWrites, public ::testing::WithParamInterface<Contention> {};
 
 TEST_P(RomImageContention, AWriterThatCannotGetTheLockInTimeWritesNothingAndSaysSo) {
-  auto holder = openImageFile(p_, GetParam().held == LockKind::Shared ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+  const bool reader = GetParam().held == LockKind::Shared;
+  auto holder = openImageFile(p_, reader ? OpenMode::ReadOnly : OpenMode::ReadWrite);
   ASSERT_TRUE(holder);
   ASSERT_FALSE((*holder)->lock(GetParam().held, kLockWait));
   const ImageOpener impatient = slowOpener(milliseconds(0), milliseconds(200));
