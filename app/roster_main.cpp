@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "editor/cli/commands.h"
+#include "editor/core/temporary_files.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   zor::cli::Console console;
+  // An interrupted export or --output takes its half-made file away before it ends.
+  zor::removeTemporaryFilesOnInterrupt();
   int status = zor::cli::runRoster(words, console, ZOR_VERSION);
   // A full disk or a closed pipe must not pass for a complete listing or export.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

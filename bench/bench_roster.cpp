@@ -1,11 +1,15 @@
 // zor-roster's two bulk commands, each beside the least that its work could cost:
 // export --all beside writing 28 files of 25 lines, durably as the export writes them, and
-// import --all --dry-run beside reading the image once.
+// import --all --dry-run beside reading the image once. And an import into a large image, as
+// a dry run and into a copy, with the peak memory of the program beside its time.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +18,7 @@
 #include "editor/cli/commands.h"
 #include "editor/core/team_data_file.h"
 #include "editor/core/team_load.h"
+#include "editor/core/team_save.h"
 #include "tests/support/synthetic_rom.h"
 
 namespace zor {
@@ -114,6 +119,68 @@ void BM_Floor_ReadTheImageAndTheTeamFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Floor_ReadTheImageAndTheTeamFiles)->Unit(benchmark::kMicrosecond);
+
+struct ProgramRun {
+  int status;
+  long peakKiB;  // the largest resident set the program had
+};
+
+// The real zor-roster as a process of its own, so that its peak memory is its own.
+ProgramRun runProgram(const std::vector<std::string>& words) {
+  std::vector<char*> argv{const_cast<char*>(ZOR_ROSTER_PATH)};
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    ::execv(ZOR_ROSTER_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {-1, 0};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+// One team file with a changed name imported into an image of argument 0 MiB (0: the made-up
+// image as it is; more: the same, grown to that size with a hole), as a dry run (argument 1
+// is 0) or into a copy (1). The counter is the program's peak memory.
+void BM_ImportIntoALargeImage(benchmark::State& state) {
+  Season season;
+  if (state.range(0) > 0) {
+    fs::resize_file(season.image, static_cast<std::uintmax_t>(state.range(0)) << 20);
+  }
+  GridTexts texts = *loadTeamTexts(season.image, kTeams[0].base);
+  cell(texts, 0, col::kName) = "Z.ZED";
+  const std::string file = (season.folder / "edited.txt").string();
+  if (writeTeamDataFile(file, texts)) state.SkipWithError("the team file could not be written");
+  std::vector<std::string> words{"import", season.image, std::string(kTeams[0].key), file};
+  if (state.range(1) == 0) {
+    words.push_back("--dry-run");
+  } else {
+    words.insert(words.end(), {"--output", (season.folder / "copy.smc").string()});
+  }
+  long peakKiB = 0;
+  for (auto _ : state) {
+    const ProgramRun run = runProgram(words);
+    if (run.status != 0) state.SkipWithError("the import failed");
+    peakKiB = std::max(peakKiB, run.peakKiB);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+BENCHMARK(BM_ImportIntoALargeImage)
+    ->ArgNames({"MiB", "copy"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoALargeImage)
+    ->ArgNames({"MiB", "copy"})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zor

@@ -8,7 +8,8 @@
 
 #include "editor/cli/arguments.h"
 #include "editor/cli/commands.h"
-#include "editor/cli/memory_image.h"
+#include "editor/cli/dry_run_image.h"
+#include "editor/cli/image_copy.h"
 #include "editor/cli/save_lines.h"
 #include "editor/cli/team_operands.h"
 #include "editor/core/regular_file.h"
@@ -21,7 +22,9 @@ namespace {
 struct TeamFile {
   const Team* team;
   std::string path;  // "-" for standard input
-  GridTexts texts;
+  // Standard input's texts, read once; a file's are read again when its turn comes, so
+  // that a folder's files are not all held at once.
+  std::optional<GridTexts> texts;
 };
 
 // Reads a team data file, "-" standing for standard input; says why not when it cannot.
@@ -39,13 +42,15 @@ std::optional<GridTexts> readTeamFile(Console& console, const std::string& path)
   return std::nullopt;
 }
 
-// The team files of a folder in toolbar order. Any other name in it stops everything: a
-// misspelt file would otherwise leave its team silently as it was.
+// The team files of a folder in toolbar order, each read once to see that it can be. Any other
+// name in it stops everything: a misspelt file would otherwise leave its team silently as it
+// was. Names that begin with "." are passed over, as the shell's * does.
 std::optional<std::vector<TeamFile>> readTeamFolder(Console& console, const std::string& folder) {
   std::error_code failed;
   std::vector<const Team*> present;
   for (std::filesystem::directory_iterator it(folder, failed), end; !failed && it != end; it.increment(failed)) {
     const std::string name = it->path().filename().string();
+    if (name.starts_with('.')) continue;
     const Team* team = nullptr;
     for (const Team& candidate : kTeams) {
       if (teamFileName(candidate) == name) team = &candidate;
@@ -67,9 +72,8 @@ std::optional<std::vector<TeamFile>> readTeamFolder(Console& console, const std:
   for (const Team& team : kTeams) {
     if (std::find(present.begin(), present.end(), &team) == present.end()) continue;
     std::string path = (std::filesystem::path(folder) / teamFileName(team)).string();
-    auto texts = readTeamFile(console, path);
-    if (!texts) return std::nullopt;
-    files.push_back({&team, std::move(path), std::move(*texts)});
+    if (!readTeamFile(console, path)) return std::nullopt;
+    files.push_back({&team, std::move(path), std::nullopt});
   }
   if (files.empty()) {
     fileFailure(console, folder, "it holds no team data file (such as Braves.txt)");
@@ -84,16 +88,15 @@ std::string joinKeys(const std::vector<const Team*>& teams) {
   return keys;
 }
 
-// Puts the image with every save applied at `copy`, whole or not at all.
-Failure writeCopy(const std::string& copy, const MemoryImage& image) {
-  auto replacement = diskDataFiles().startReplacing(copy);
-  if (!replacement) return replacement.error();
-  const auto& bytes = image.bytes();
-  if (auto failed = (*replacement)->write({reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
-    return failed;
+// What --all says when it stops at `team`, truthful in a dry run too.
+std::string stoppedAt(const Team& team, const std::vector<const Team*>& saved, bool dryRun) {
+  const std::string stop = "stopped at " + std::string(team.key) + "; ";
+  if (saved.empty()) return stop + "no team was written";
+  if (dryRun) {
+    return stop + "teams the real run would have written: " + joinKeys(saved) +
+           " (dry run: nothing was written)";
   }
-  if (auto failed = (*replacement)->flush()) return failed;
-  return (*replacement)->commit();
+  return stop + "teams written: " + joinKeys(saved);
 }
 
 }  // namespace
@@ -135,19 +138,31 @@ int cmdImport(Words words, Console& console) {
     }
   }
 
-  // A dry run and a copy save into the image's bytes in memory; only an import in place
-  // opens the image for writing.
-  std::optional<MemoryImage> memory;
+  // A copy is made in a new file beside COPY, saved into and then put in COPY's place. A dry
+  // run reads the image itself and writes nowhere, after meeting what the real run would.
   ImageOpener opener = openImageFile;
-  if (args.dryRun || args.output) {
-    Result<MemoryImage> read = MemoryImage::read(image);
-    if (!read) return fileFailure(console, image, read.error());
-    memory.emplace(std::move(*read));
-    // What the save in place would meet when it opens the image for writing.
-    if (!args.output && ::faccessat(AT_FDCWD, image.c_str(), W_OK, AT_EACCESS) != 0) {
-      memory->refuseWriting(errnoText());
+  std::unique_ptr<DataFileReplacement> copy;
+  if (args.output && args.dryRun) {
+    if (const Failure failed = checkReplaceable(*args.output)) {
+      return fileFailure(console, *args.output, *failed);
     }
-    opener = memory->opener();
+  } else if (args.output) {
+    auto replacement = diskDataFiles().startReplacing(*args.output);
+    if (!replacement) return fileFailure(console, *args.output, replacement.error());
+    copy = std::move(*replacement);
+    if (const Failure failed = copyImage(image, copy->newFile())) {
+      return fileFailure(console, *args.output, *failed);
+    }
+    opener = [copied = copy->newFile()](const std::string&, OpenMode mode) {
+      return openImageFile(copied, mode);
+    };
+  }
+  if (args.dryRun) {
+    std::optional<std::string> refusal;
+    if (!args.output && ::faccessat(AT_FDCWD, image.c_str(), W_OK, AT_EACCESS) != 0) {
+      refusal = errnoText();  // what the save in place would meet opening the image
+    }
+    opener = dryRunOpener(std::move(refusal));
   }
   const SaveLines::Success success = args.dryRun  ? SaveLines::Success::DryRun
                                      : args.output ? SaveLines::Success::Hold
@@ -156,27 +171,30 @@ int cmdImport(Words words, Console& console) {
   int status = kExitOk;
   std::vector<const Team*> saved;
   std::vector<std::string> held;
-  for (const TeamFile& file : files) {
-    SaveLines lines(console, std::string(file.team->key), success);
-    const SaveOutcome outcome = saveTeam(file.texts, image, file.team->base, lines, opener);
-    held.insert(held.end(), lines.held().begin(), lines.held().end());
+  for (TeamFile& file : files) {
+    std::optional<GridTexts> texts = std::move(file.texts);
+    if (!texts) texts = readTeamFile(console, file.path);
+    SaveOutcome outcome = SaveOutcome::WriteFailed;
+    bool saidMore = false;
+    if (texts) {  // a file changed since it was first read may not be readable now
+      SaveLines lines(console, std::string(file.team->key), success);
+      outcome = saveTeam(*texts, image, file.team->base, lines, opener);
+      saidMore = lines.saidMore();
+      held.insert(held.end(), lines.held().begin(), lines.held().end());
+    }
     if (outcome == SaveOutcome::WriteFailed) {
       if (args.output) return fileFailure(console, *args.output, "not written");
-      if (args.all && !args.dryRun) {
-        fileFailure(console, image, "stopped at " + std::string(file.team->key) + "; " +
-                                        (saved.empty() ? "no team was written"
-                                                       : "teams written: " + joinKeys(saved)));
-      }
+      if (args.all) fileFailure(console, image, stoppedAt(*file.team, saved, args.dryRun));
       return kExitTrouble;
     }
-    if (outcome == SaveOutcome::NameTooLong || lines.saidMore()) status = kExitSome;
+    if (outcome == SaveOutcome::NameTooLong || saidMore) status = kExitSome;
     if (outcome == SaveOutcome::Saved) saved.push_back(file.team);
   }
 
-  if (args.output && !args.dryRun) {
-    if (const Failure failed = writeCopy(*args.output, *memory)) {
-      return fileFailure(console, *args.output, *failed);
-    }
+  if (copy) {
+    Failure failed = copy->flush();
+    if (!failed) failed = copy->commit();
+    if (failed) return fileFailure(console, *args.output, *failed);
     for (const std::string& line : held) printLine(console, line);
   }
   return status;

@@ -17,7 +17,8 @@ constexpr std::array<CommandHelp, 5> kCommands{{
     {"teams", "teams\n",
      "Lists the 28 teams in toolbar order, one a line: the key, a tab and the full name.\n"},
     {"check", "check IMAGE\n",
-     "Says whether the editor accepts IMAGE, by its byte at position 988297 (0x3C).\n"
+     "Says whether the editor accepts IMAGE: it does when its byte at offset 988296 (0xF1488),\n"
+     "counting from 0, is 0x3C.\n"
      "Exit status: 0 accepted, 1 not accepted.\n"},
     {"export", "export IMAGE TEAM [FILE]\nexport IMAGE --all DIR\n",
      "Writes TEAM's team data file, exactly as the editor exports the team after loading it:\n"
@@ -29,7 +30,8 @@ constexpr std::array<CommandHelp, 5> kCommands{{
      "Reads FILE (- for standard input) as the editor imports a team data file, then saves it\n"
      "into TEAM's block of IMAGE as the editor's SAVE does, all or nothing. With --all, does\n"
      "so for every DIR/KEY.txt in toolbar order; a file in DIR that is no team's KEY.txt\n"
-     "stops the command before anything is written.\n"
+     "stops the command before anything is written, and names that begin with . are passed\n"
+     "over, as the shell's * does.\n"
      "The save's messages go to standard error, each line after the team's key; its success\n"
      "message goes to standard output.\n"
      "\n"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <thread>
 #include <utility>
 
 #include "codecs/code_text.h"
@@ -16,6 +17,16 @@
 namespace zor {
 namespace {
 
+// A reader waits only for a save; a save waits for readers too.
+std::string busyText(LockKind kind, std::chrono::milliseconds wait) {
+  const bool wholeSeconds = wait.count() % 1000 == 0;
+  const auto count = wholeSeconds ? wait.count() / 1000 : wait.count();
+  return std::string("another program is ") +
+         (kind == LockKind::Shared ? "saving into it" : "saving into it or reading it") +
+         " and was not done after " + std::to_string(count) +
+         (wholeSeconds ? (count == 1 ? " second" : " seconds") : " ms");
+}
+
 class PosixImageFile final : public ImageFile {
  public:
   explicit PosixImageFile(int fd) : fd_(fd) {}
@@ -24,6 +35,23 @@ class PosixImageFile final : public ImageFile {
   }
   PosixImageFile(const PosixImageFile&) = delete;
   PosixImageFile& operator=(const PosixImageFile&) = delete;
+
+  Failure lock(LockKind kind, std::chrono::milliseconds wait) override {
+    constexpr std::chrono::milliseconds kPause{20};
+    struct flock whole {};
+    whole.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
+    whole.l_whence = SEEK_SET;  // from 0 to the end, however far the file grows
+    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::fcntl(fd_, F_OFD_SETLK, &whole) == 0) return std::nullopt;
+      // A file system without locks: the save goes on as it would without them.
+      if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP) return std::nullopt;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EACCES) return errnoText();
+      if (std::chrono::steady_clock::now() >= giveUp) return busyText(kind, wait);
+      std::this_thread::sleep_for(kPause);
+    }
+  }
 
   Result<FileIdentity> identity() override {
     struct stat st {};
@@ -118,7 +146,8 @@ Failure sizeIsStill(ImageFile& file, std::int64_t expected, bool* resized = null
          std::to_string(*size) + " bytes";
 }
 
-// Writes all `length` bytes, carrying on after short writes; `done` counts what went out.
+}  // namespace
+
 Failure writeAll(ImageFile& file, std::int64_t offset, const std::uint8_t* from,
                  std::int64_t length, std::int64_t& done) {
   done = 0;
@@ -131,8 +160,6 @@ Failure writeAll(ImageFile& file, std::int64_t offset, const std::uint8_t* from,
   return std::nullopt;
 }
 
-}  // namespace
-
 Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMode mode) {
   using R = Result<std::unique_ptr<ImageFile>>;
   const Result<int> fd = openRegularFile(path, mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR);
@@ -143,6 +170,7 @@ Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMo
 CheckResult checkImage(const std::string& path, const ImageOpener& opener) {
   auto file = opener(path, OpenMode::ReadOnly);
   if (!file) return {CheckOutcome::CannotOpen, 0, file.error()};
+  if (auto busy = (*file)->lock(LockKind::Shared, kLockWait)) return {CheckOutcome::CannotOpen, 0, *busy};
   std::uint8_t byte = 0;
   if (auto failed = (*file)->read(kCheckPosition - 1, &byte, 1)) {
     return {CheckOutcome::Rejected, 0, "its byte at position " + std::to_string(kCheckPosition) +
@@ -159,6 +187,7 @@ Result<std::vector<std::uint8_t>> readImageBytes(const std::string& path, std::i
   using R = Result<std::vector<std::uint8_t>>;
   auto file = opener(path, OpenMode::ReadOnly);
   if (!file) return R::failure(file.error());
+  if (auto busy = (*file)->lock(LockKind::Shared, kLockWait)) return R::failure(*busy);
   auto size = (*file)->size();
   if (!size) return R::failure(size.error());
   if (*size < position - 1 + length) return R::failure(tooShort(*size, position - 1 + length));
@@ -188,6 +217,7 @@ std::optional<WriteFailure> writeImageBytes(const std::string& path,
   auto opened = opener(path, OpenMode::ReadWrite);
   if (!opened) return unchanged(opened.error());
   std::unique_ptr<ImageFile> file = std::move(*opened);
+  if (auto busy = file->lock(LockKind::Exclusive, kLockWait)) return unchanged(*busy);
   const auto identity = file->identity();
   if (!identity) return unchanged(identity.error());
   const auto sizeBefore = checkStillAnImage(*file, fence);
@@ -232,6 +262,7 @@ std::optional<WriteFailure> writeImageBytes(const std::string& path,
     auto reopened = opener(path, OpenMode::ReadWrite);
     if (!reopened) return halfWritten;
     file = std::move(*reopened);
+    if (file->lock(LockKind::Exclusive, kLockWait)) return halfWritten;
     const auto same = file->identity();
     if (!same || *same != *identity) return halfWritten;
     const auto size = checkStillAnImage(*file, fence);

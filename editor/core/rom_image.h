@@ -2,6 +2,7 @@
 // Access to the ROM image on disk. The image is never held open: every call opens
 // the file, does its reads or writes and closes it again, on every path.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,10 +21,22 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+enum class LockKind {
+  Shared,     // readers that must see a whole team
+  Exclusive,  // one writer at a time
+};
+
+// How long a save or a read waits for another save into the same image to end.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+
 // One open file. Offsets are 0-based here; the callers below speak 1-based positions.
 class ImageFile {
  public:
   virtual ~ImageFile() = default;
+  // Takes an advisory lock on the whole file, for threads and processes alike, held until
+  // the file is closed. While another holder keeps a lock that conflicts, tries again for up
+  // to `wait`, then fails. A file system without locks counts as locked.
+  virtual Failure lock(LockKind kind, std::chrono::milliseconds wait) = 0;
   virtual Result<FileIdentity> identity() = 0;
   virtual Result<std::int64_t> size() = 0;
   // Reads exactly `length` bytes at `offset`, or fails.
@@ -36,6 +49,11 @@ class ImageFile {
   // Closes the file and says whether that went well; going out of scope closes it too.
   virtual Failure close() = 0;
 };
+
+// Writes all `length` bytes at 0-based `offset`, carrying on after short writes; `done`
+// counts what went out, also when it fails.
+Failure writeAll(ImageFile& file, std::int64_t offset, const std::uint8_t* from,
+                 std::int64_t length, std::int64_t& done);
 
 enum class OpenMode { ReadOnly, ReadWrite };
 
@@ -57,10 +75,10 @@ struct CheckResult {
   std::string reason;      // why the file was not accepted; empty when it was
 };
 
-// Reads the check byte of `path`, opening it for reading only.
+// Reads the check byte of `path`, opening it for reading only, under a shared lock.
 CheckResult checkImage(const std::string& path, const ImageOpener& opener = openImageFile);
 
-// Reads `length` bytes from 1-based `position` on.
+// Reads `length` bytes from 1-based `position` on, under a shared lock.
 Result<std::vector<std::uint8_t>> readImageBytes(const std::string& path, std::int64_t position,
                                                  std::int64_t length,
                                                  const ImageOpener& opener = openImageFile);
@@ -93,7 +111,9 @@ struct WriteFailure {
   ImageAfterFailure image;
 };
 
-// All or nothing. Checks that the file is still an accepted image reaching `fence.last`,
+// All or nothing, one writer at a time: holds an exclusive lock on the file from before it
+// reads until the write is flushed, waiting up to kLockWait for a save already under way,
+// and then reads afresh what that save wrote; past the wait it writes nothing. Checks that the file is still an accepted image reaching `fence.last`,
 // reads the fenced bytes, applies `writes` to them in memory and writes the changed span in
 // one go, then flushes and closes. When any of that fails after the first byte went out, the
 // old bytes are written back and flushed, into the same file only, and only while it keeps

@@ -15,6 +15,7 @@
 #include "editor/core/message_titles.h"
 #include "editor/core/regular_file.h"
 #include "editor/core/rom_image.h"
+#include "editor/core/temporary_files.h"
 
 namespace zor {
 namespace {
@@ -48,6 +49,7 @@ class DiskReplacement final : public DataFileReplacement {
   ~DiskReplacement() override {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(newFile_.c_str());
+    forgetTemporaryFile(newFile_);
   }
   DiskReplacement(const DiskReplacement&) = delete;
   DiskReplacement& operator=(const DiskReplacement&) = delete;
@@ -73,8 +75,11 @@ class DiskReplacement final : public DataFileReplacement {
     if (::close(fd) != 0) return errnoText();
     if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errnoText();
     committed_ = true;
+    forgetTemporaryFile(newFile_);
     return std::nullopt;
   }
+
+  const std::string& newFile() const override { return newFile_; }
 
  private:
   int fd_;
@@ -111,6 +116,30 @@ Result<WriteTarget> writeTarget(const std::string& path) {
   }
 }
 
+// Where the new file of a replacement goes.
+struct ReplacementPlace {
+  WriteTarget target;
+  std::filesystem::path folder;
+};
+
+// Refuses what a replacement of `path` would refuse before it makes its new file.
+Result<ReplacementPlace> replacementPlace(const std::string& path) {
+  using R = Result<ReplacementPlace>;
+  if (path.empty()) return R::failure("no file was chosen");
+  // Through links the file they lead to is replaced or made, and the links stay.
+  Result<WriteTarget> target = writeTarget(path);
+  if (!target) return R::failure(target.error());
+  const std::optional<struct stat>& old = target->existing;
+  if (old && !S_ISREG(old->st_mode)) return R::failure("it is not a regular file");
+  // The new file would take the old one's place even where the user may not write to it.
+  if (old && ::faccessat(AT_FDCWD, target->path.c_str(), W_OK, AT_EACCESS) != 0) {
+    return R::failure(errnoText());
+  }
+  std::filesystem::path folder = std::filesystem::path(target->path).parent_path();
+  if (folder.empty()) folder = ".";
+  return ReplacementPlace{std::move(*target), std::move(folder)};
+}
+
 class DiskDataFiles final : public DataFiles {
  public:
   Result<std::unique_ptr<DataFileReader>> openForReading(const std::string& path) override {
@@ -122,28 +151,21 @@ class DiskDataFiles final : public DataFiles {
 
   Result<std::unique_ptr<DataFileReplacement>> startReplacing(const std::string& path) override {
     using R = Result<std::unique_ptr<DataFileReplacement>>;
-    if (path.empty()) return R::failure("no file was chosen");
-    // Through links the file they lead to is replaced or made, and the links stay.
-    const Result<WriteTarget> target = writeTarget(path);
-    if (!target) return R::failure(target.error());
-    const std::optional<struct stat>& old = target->existing;
-    if (old && !S_ISREG(old->st_mode)) return R::failure("it is not a regular file");
-    // The new file would take the old one's place even where the user may not write to it.
-    if (old && ::faccessat(AT_FDCWD, target->path.c_str(), W_OK, AT_EACCESS) != 0) {
-      return R::failure(errnoText());
-    }
-    std::filesystem::path folder = std::filesystem::path(target->path).parent_path();
-    if (folder.empty()) folder = ".";
+    const Result<ReplacementPlace> place = replacementPlace(path);
+    if (!place) return R::failure(place.error());
+    const std::optional<struct stat>& old = place->target.existing;
     for (int attempt = 0;; ++attempt) {
-      const std::string newFile = (folder / (".zor-team-data-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(attempt) + ".tmp"))
+      const std::string newFile = (place->folder / (".zor-team-data-" + std::to_string(::getpid()) +
+                                                    "-" + std::to_string(attempt) + ".tmp"))
                                       .string();
+      const InterruptsHeld held;
       const int fd = ::open(newFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd < 0) {
         if (errno == EEXIST && attempt < 100) continue;
         return R::failure(errnoText());
       }
-      auto replacement = std::make_unique<DiskReplacement>(fd, newFile, target->path);
+      registerTemporaryFile(newFile);
+      auto replacement = std::make_unique<DiskReplacement>(fd, newFile, place->target.path);
       if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return R::failure(errnoText());
       return R(std::move(replacement));
     }
@@ -222,6 +244,14 @@ std::string exportFailureMessage(const std::string& path, const std::string& rea
 }
 
 }  // namespace
+
+Failure checkReplaceable(const std::string& path) {
+  const Result<ReplacementPlace> place = replacementPlace(path);
+  if (!place) return place.error();
+  // What making the new file in the folder would meet.
+  if (::faccessat(AT_FDCWD, place->folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errnoText();
+  return std::nullopt;
+}
 
 DataFiles& diskDataFiles() {
   static DiskDataFiles files;

@@ -49,6 +49,8 @@ class DataFileReplacement {
   virtual Failure write(std::string_view bytes) = 0;  // all of them, or fails
   virtual Failure flush() = 0;                        // every written byte on the disk
   virtual Failure commit() = 0;                       // renames the new file over the old
+  // The new file's name, for a writer that fills it through a file of its own.
+  virtual const std::string& newFile() const = 0;
 };
 
 // The file system as the team data file uses it; tests wrap it to make a step fail.
@@ -65,6 +67,10 @@ class DataFiles {
 
 // The files on disk.
 DataFiles& diskDataFiles();
+
+// Fails as the disk's startReplacing(`path`) would, and where it could not make its new file,
+// without making anything.
+Failure checkReplaceable(const std::string& path);
 
 // Reads from a descriptor that stays open and the caller's, such as standard input.
 std::unique_ptr<DataFileReader> descriptorReader(int fd);

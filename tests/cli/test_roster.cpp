@@ -337,6 +337,51 @@ TEST_F(Roster, ADryRunSaysWhatTheSaveWouldAndLeavesTheImageAlone) {
   EXPECT_TRUE(stamp(image_).bytes != before.bytes);
 }
 
+// Whatever the real run would meet before it writes, the dry run meets in the same words.
+TEST_F(Roster, ADryRunMeetsWhereTheCopyWouldGoAsTheRealRunDoes) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  const std::string file = path("Braves.txt");
+  write(file, edited("Braves", 0, col::kName, "Z.ZED"));
+  fs::create_directory(path("a folder"));
+  fs::create_directory(path("locked"));
+  ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
+  const FileStamp before = stamp(image_);
+  const struct {
+    std::string copy;
+    RosterRunOptions options;
+    std::string reason;
+  } cases[] = {
+      {path("missing/x.smc"), {}, "No such file or directory"},
+      {path("a folder"), {}, "it is not a regular file"},
+      {path("locked/x.smc"), {.user = kNobody}, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    const RosterRun dry = run({"import", image_, "Braves", file, "--dry-run", "--output", c.copy}, c.options);
+    const RosterRun real = run({"import", image_, "Braves", file, "--output", c.copy}, c.options);
+    EXPECT_EQ(dry.status, 2) << c.copy;
+    EXPECT_EQ(real.status, 2) << c.copy;
+    EXPECT_EQ(dry.out, "");
+    EXPECT_EQ(dry.err, "zor-roster: " + c.copy + ": " + c.reason + "\n");
+    EXPECT_EQ(real.err, dry.err);
+    expectUntouched(image_, before);
+  }
+  EXPECT_TRUE(fs::is_empty(path("locked")));
+  EXPECT_TRUE(fs::is_empty(path("a folder")));
+}
+
+// The rules of size are those of the save in place: a dry run reads only what the save reads.
+TEST_F(Roster, ADryRunOfAnImageOverAGibibyteGoesAsTheSaveInPlace) {
+  fs::resize_file(image_, (std::uintmax_t{1} << 30) + 1);
+  const std::string file = path("Braves.txt");
+  write(file, edited("Braves", 0, col::kName, "Z.ZED"));
+  const RosterRun dry = run({"import", image_, "Braves", file, "--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_EQ(dry.out, "Braves: " + std::string(cli::kDryRunSaved) + "\n");
+  const RosterRun real = run({"import", image_, "Braves", file});
+  EXPECT_EQ(real.status, 0) << real.err;
+  EXPECT_EQ(cell(team("Braves"), 0, col::kName), "Z.ZED");
+}
+
 // A copy holds what the import in place would have left, and the image stays as it was.
 TEST_F(Roster, OutputPutsTheSavesIntoACopyOnly) {
   const std::string file = path("Braves.txt");
@@ -413,6 +458,9 @@ class RosterImportAll : public Roster {
 };
 
 TEST_F(RosterImportAll, SavesEveryTeamFileInToolbarOrder) {
+  // Passed over as the shell's * passes them over, such as a file a killed export left.
+  write(folder_ + "/.zor-team-data-99-0.tmp", "half a file");
+  write(folder_ + "/.Braves.txt.swp", "");
   const std::string copy = path("copy.smc");
   const RosterRun toCopy = run({"import", image_, "--all", folder_, "--output", copy});
   EXPECT_EQ(toCopy.status, 0) << toCopy.err;
@@ -455,6 +503,16 @@ TEST_F(RosterImportAll, AWriteFailureStopsAndSaysWhichTeamsWereWritten) {
   EXPECT_EQ(toCopy.status, 2);
   EXPECT_EQ(toCopy.out, "");
   EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(contents(image_) == original);
+
+  const RosterRun dry = run({"import", image_, "--all", folder_, "--dry-run"});
+  EXPECT_EQ(dry.status, 2);
+  EXPECT_EQ(dry.out, "Braves: " + std::string(cli::kDryRunSaved) + "\nRed Sox: " +
+                         std::string(cli::kDryRunSaved) + "\n");
+  EXPECT_TRUE(dry.err.ends_with("zor-roster: " + image_ +
+                                ": stopped at Marlins; teams the real run would have written: "
+                                "Braves, Red Sox (dry run: nothing was written)\n"))
+      << dry.err;
   EXPECT_TRUE(contents(image_) == original);
 
   const RosterRun inPlace = run({"import", image_, "--all", folder_});

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-
-#include <algorithm>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/core/rom_image.h"
@@ -253,6 +255,128 @@ TEST(RomImageDouble, ShortWritesAreCarriedOn) {
   expected[kBase] = 0x11;
   expected[kBase + 2] = 0x33;
   EXPECT_EQ(image.bytes, expected);
+  EXPECT_EQ(image.openFiles, 0);
+}
+
+// --- one writer at a time -------------------------------------------------------------
+
+using std::chrono::milliseconds;
+
+// The real file with each write slowed down, so that saves overlap, and the lock's wait
+// shortened, so that a test need not wait the full bound.
+class SlowFile final : public ImageFile {
+ public:
+  SlowFile(std::unique_ptr<ImageFile> real, milliseconds writeDelay, milliseconds wait)
+      : real_(std::move(real)), writeDelay_(writeDelay), wait_(wait) {}
+  Failure lock(LockKind kind, milliseconds) override { return real_->lock(kind, wait_); }
+  Result<FileIdentity> identity() override { return real_->identity(); }
+  Result<std::int64_t> size() override { return real_->size(); }
+  Failure read(std::int64_t offset, std::uint8_t* into, std::int64_t length) override {
+    return real_->read(offset, into, length);
+  }
+  Result<std::int64_t> write(std::int64_t offset, const std::uint8_t* from, std::int64_t length) override {
+    std::this_thread::sleep_for(writeDelay_);
+    return real_->write(offset, from, length);
+  }
+  Failure flush() override { return real_->flush(); }
+  Failure close() override { return real_->close(); }
+
+ private:
+  std::unique_ptr<ImageFile> real_;
+  milliseconds writeDelay_, wait_;
+};
+
+ImageOpener slowOpener(milliseconds writeDelay, milliseconds wait = kLockWait) {
+  return [=](const std::string& path, OpenMode mode) -> Result<std::unique_ptr<ImageFile>> {
+    auto real = openImageFile(path, mode);
+    if (!real) return real;
+    return Result<std::unique_ptr<ImageFile>>(std::make_unique<SlowFile>(std::move(*real), writeDelay, wait));
+  };
+}
+
+// Three saves at once, one from another process and two from threads, each changing two
+// bytes whose spans overlap the others': without a lock each writes back the bytes it read
+// before the others wrote, and some change is lost.
+TEST_F(RomImageWrites, SavesAtOnceFromThreadsAndProcessesNeverTear) {
+  const std::vector<std::vector<ByteWrite>> saves{
+      {{kBase + 10, 0xA1}, {kBase + 20, 0xA2}},
+      {{kBase + 15, 0xB1}, {kBase + 30, 0xB2}},
+      {{kBase + 5, 0xC1}, {kBase + 25, 0xC2}},
+  };
+  const ImageOpener slow = slowOpener(milliseconds(100));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeImageBytes(p_, saves[0], kBlock, slow) ? 1 : 0);
+  std::optional<WriteFailure> second;
+  std::thread thread([&] { second = writeImageBytes(p_, saves[1], kBlock, slow); });
+  const std::optional<WriteFailure> third = writeImageBytes(p_, saves[2], kBlock, slow);
+  thread.join();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(second) << second->reason;
+  EXPECT_FALSE(third) << third->reason;
+  // The changes touch different bytes, so every order gives the same image.
+  for (const auto& save : saves) {
+    for (const ByteWrite& w : save) image_[w.position - 1] = w.value;
+  }
+  EXPECT_EQ(readFile(p_), image_);
+}
+
+struct Contention {
+  const char* label;
+  LockKind held;     // what another holder keeps on the image
+  bool readerWaits;  // whether a reader of a team gives up too
+  friend void PrintTo(const Contention& c, std::ostream* os) { *os << c.label; }
+};
+
+class RomImageContention : public RomImageWrites, public ::testing::WithParamInterface<Contention> {};
+
+TEST_P(RomImageContention, AWriterThatCannotGetTheLockInTimeWritesNothingAndSaysSo) {
+  const bool reader = GetParam().held == LockKind::Shared;
+  auto holder = openImageFile(p_, reader ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+  ASSERT_TRUE(holder);
+  ASSERT_FALSE((*holder)->lock(GetParam().held, kLockWait));
+  const ImageOpener impatient = slowOpener(milliseconds(0), milliseconds(200));
+
+  auto failed = writeImageBytes(p_, {{kBase + 5, 0x77}}, kBlock, impatient);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->reason, "another program is saving into it or reading it and was not done after 200 ms");
+  EXPECT_EQ(failed->image, ImageAfterFailure::Unchanged);
+  EXPECT_EQ(readFile(p_), image_);
+
+  const auto read = readImageBytes(p_, kBase, kBlockSize, impatient);
+  EXPECT_EQ(!read.ok(), GetParam().readerWaits);
+  const CheckResult check = checkImage(p_, impatient);
+  EXPECT_EQ(check.outcome, GetParam().readerWaits ? CheckOutcome::CannotOpen : CheckOutcome::Accepted);
+
+  // Once the holder is done, the save goes through.
+  ASSERT_FALSE((*holder)->close());
+  EXPECT_FALSE(writeImageBytes(p_, {{kBase + 5, 0x77}}, kBlock, impatient));
+  image_[kBase + 4] = 0x77;
+  EXPECT_EQ(readFile(p_), image_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RomImageContention,
+                         ::testing::Values(Contention{"AnotherSave", LockKind::Exclusive, true},
+                                           Contention{"AReader", LockKind::Shared, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RomImageDouble, WritersLockBeforeReadingAndReadersShare) {
+  FakeImage image(testing::makeSyntheticImage());
+  ASSERT_FALSE(writeImageBytes("img", {{kBase, 0x11}}, kBlock, image.opener()));
+  ASSERT_TRUE(readImageBytes("img", kBase, 4, image.opener()));
+  ASSERT_EQ(checkImage("img", image.opener()).outcome, CheckOutcome::Accepted);
+  EXPECT_EQ(image.locks, (std::vector<LockKind>{LockKind::Exclusive, LockKind::Shared, LockKind::Shared}));
+
+  const auto before = image.bytes;
+  image.lockFailure = "busy";
+  image.onCall = [](const std::string& call) { ADD_FAILURE() << call << " without the lock"; };
+  auto failed = writeImageBytes("img", {{kBase, 0x22}}, kBlock, image.opener());
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->reason, "busy");
+  EXPECT_EQ(failed->image, ImageAfterFailure::Unchanged);
+  EXPECT_EQ(image.bytes, before);
   EXPECT_EQ(image.openFiles, 0);
 }
 

@@ -280,6 +280,7 @@ class ScriptedDataFiles final : public DataFiles {
     Failure commit() override {
       return script_.failing == Step::Commit ? script_.reason : real_->commit();
     }
+    const std::string& newFile() const override { return real_->newFile(); }
 
    private:
     std::unique_ptr<DataFileReplacement> real_;

@@ -35,6 +35,7 @@ struct FakeImage {
   std::optional<std::string> openWriteFailure;  // refuses opens for writing only
   std::optional<std::string> sizeFailure;
   std::optional<std::string> readFailure;
+  std::optional<std::string> lockFailure;  // as when another save holds the file too long
   std::int64_t shortWrite = 0;  // when above 0, the first write puts only this many bytes
   std::optional<Fault> writeFault, flushFault, closeFault;
   // Runs before every call on an open file ("size", "read", "write", "flush", "close"), so a
@@ -45,6 +46,7 @@ struct FakeImage {
   // "open-read <path>", "open-write <path>", "write <position> <length>", "flush", "close",
   // in call order.
   std::vector<std::string> calls;
+  std::vector<LockKind> locks;  // every lock taken, in call order
   int openFiles = 0;
 
   ImageOpener opener() {
@@ -74,6 +76,10 @@ struct FakeImage {
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    Failure lock(LockKind kind, std::chrono::milliseconds) override {
+      image_.locks.push_back(kind);
+      return image_.lockFailure;
+    }
     Result<FileIdentity> identity() override { return FileIdentity{1, image_.inode}; }
     Result<std::int64_t> size() override {
       image_.hook("size");
