@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{4, 1, "A.\x80"}, {5, 12, "1\xE2\x82"}, {6, 2, "\xC3"}, {21, 4, "RS\xF0\x9F\x98"}},
                    true},
         ParityCase{"ControlCharacters",
-                   {{7, 9, "\xC2\x9B" "31m"}, {8, 10, "\x1B[2J"}, {9, 11, "1\x7F"}, {10, 2, "\xE2\x80\xA8"}},
+                   {{7, 9, "\xC2\x9B" "31m"}, {8, 10, "\x1B[2J"}, {9, 11, "1\x7F"}, {10, 2, "\xE2\x80\xA8"},
+                    {11, 10, std::string("1\0", 2)}},
                    false}),
     [](const ::testing::TestParamInfo<ParityCase>& info) { return std::string(info.param.name); });
 
