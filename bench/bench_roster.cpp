@@ -1,24 +1,26 @@
 // zor-roster's two bulk commands, each beside the least that its work could cost:
 // export --all beside writing 28 files of 25 lines, durably as the export writes them, and
-// import --all --dry-run beside reading the image once. And an import into a large image, as
-// a dry run and into a copy, with the peak memory of the program beside its time.
+// import --all --dry-run beside reading the image once. And the real program importing into a
+// large image (as a dry run and into a copy) and importing cells of 16 MiB, with its peak
+// memory beside the time.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/cli/commands.h"
+#include "editor/cli/team_operands.h"
 #include "editor/core/team_data_file.h"
 #include "editor/core/team_load.h"
 #include "editor/core/team_save.h"
+#include "tests/support/roster_runner.h"
 #include "tests/support/synthetic_rom.h"
 
 namespace zor {
@@ -120,29 +122,53 @@ void BM_Floor_ReadTheImageAndTheTeamFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ReadTheImageAndTheTeamFiles)->Unit(benchmark::kMicrosecond);
 
-struct ProgramRun {
-  int status;
-  long peakKiB;  // the largest resident set the program had
-};
-
-// The real zor-roster as a process of its own, so that its peak memory is its own.
-ProgramRun runProgram(const std::vector<std::string>& words) {
-  std::vector<char*> argv{const_cast<char*>(ZOR_ROSTER_PATH)};
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
-    ::dup2(quiet, 2);
-    ::execv(ZOR_ROSTER_PATH, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {-1, 0};
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+// A team data file whose row 2, a batter's, holds 16 MiB in the cell of `column`.
+void writeLongCellFile(const fs::path& file, int column) {
+  GridTexts texts{};
+  cell(texts, 1, column) = std::string(16 << 20, '9');
+  std::ofstream(file, std::ios::binary) << exportTeamData(texts);
 }
+
+// Runs the real zor-roster as a user would, and reports the largest peak memory of its runs.
+void runMeasured(benchmark::State& state, const Season& season, const std::vector<std::string>& words) {
+  long peakKiB = 0;
+  for (auto _ : state) {
+    const testing::RosterRun run = testing::runRoster(words, season.folder.string());
+    if (run.status < 0 || run.status == 2) {
+      state.SkipWithError("zor-roster failed");
+      break;
+    }
+    peakKiB = std::max(peakKiB, run.peakKiB);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024;
+}
+
+// Argument: the column of the long cell; the name stops the save at its check, an average is
+// listed as not saved.
+void BM_ImportASixteenMiBCell(benchmark::State& state) {
+  Season season;
+  const fs::path file = season.folder / "long.txt";
+  writeLongCellFile(file, static_cast<int>(state.range(0)));
+  runMeasured(state, season, {"import", season.image, "Braves", file.string()});
+}
+BENCHMARK(BM_ImportASixteenMiBCell)
+    ->ArgName("column")
+    ->Arg(col::kName)
+    ->Arg(col::kAverage)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A season folder of three team files, each with an average of 16 MiB.
+void BM_ImportAllThreeSixteenMiBCells(benchmark::State& state) {
+  Season season;
+  const fs::path teams = season.folder / "long season";
+  fs::create_directories(teams);
+  for (const Team& team : {kTeams[0], kTeams[1], kTeams[2]}) {
+    writeLongCellFile(teams / cli::teamFileName(team), col::kAverage);
+  }
+  runMeasured(state, season, {"import", season.image, "--all", teams.string()});
+}
+BENCHMARK(BM_ImportAllThreeSixteenMiBCells)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One team file with a changed name imported into an image of argument 0 MiB (0: the made-up
 // image as it is; more: the same, grown to that size with a hole), as a dry run (argument 1
@@ -162,13 +188,7 @@ void BM_ImportIntoALargeImage(benchmark::State& state) {
   } else {
     words.insert(words.end(), {"--output", (season.folder / "copy.smc").string()});
   }
-  long peakKiB = 0;
-  for (auto _ : state) {
-    const ProgramRun run = runProgram(words);
-    if (run.status != 0) state.SkipWithError("the import failed");
-    peakKiB = std::max(peakKiB, run.peakKiB);
-  }
-  state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+  runMeasured(state, season, words);
 }
 BENCHMARK(BM_ImportIntoALargeImage)
     ->ArgNames({"MiB", "copy"})

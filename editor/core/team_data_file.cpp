@@ -16,6 +16,7 @@
 #include "editor/core/regular_file.h"
 #include "editor/core/rom_image.h"
 #include "editor/core/temporary_files.h"
+#include "editor/core/utf8_text.h"
 
 namespace zor {
 namespace {
@@ -172,59 +173,6 @@ class DiskDataFiles final : public DataFiles {
   }
 };
 
-// Hands out the lines of a file without their line ends, reading a chunk at a time and
-// never more than the line asked for needs.
-class LineReader {
- public:
-  explicit LineReader(DataFileReader& file) : file_(file) {}
-
-  // The next line; nothing once the file has ended.
-  Result<std::optional<std::string>> next() {
-    using R = Result<std::optional<std::string>>;
-    std::string line;
-    bool started = false;
-    for (;;) {
-      if (start_ == end_) {
-        const Result<std::size_t> got = file_.read(buffer_.data(), buffer_.size());
-        if (!got) return R::failure(got.error());
-        if (*got == 0) return started ? R(std::move(line)) : R(std::nullopt);
-        start_ = 0;
-        end_ = *got;
-      }
-      if (skipLineFeed_) {  // the LF of a CR LF that ended the last line
-        skipLineFeed_ = false;
-        if (buffer_[start_] == '\n') ++start_;
-        continue;
-      }
-      started = true;
-      const std::string_view chunk(buffer_.data() + start_, end_ - start_);
-      const std::size_t lineEnd = chunk.find_first_of("\r\n");
-      const std::string_view part = chunk.substr(0, lineEnd);
-      used_ += part.size();
-      if (used_ > kMaxTeamDataSize) {
-        return R::failure("its lines hold more than " + std::to_string(kMaxTeamDataSize) +
-                          " bytes together, more than any team data");
-      }
-      line.append(part);
-      if (lineEnd == std::string_view::npos) {
-        start_ = end_;
-        continue;
-      }
-      skipLineFeed_ = chunk[lineEnd] == '\r';
-      start_ += lineEnd + 1;
-      return R(std::move(line));
-    }
-  }
-
- private:
-  DataFileReader& file_;
-  std::array<char, kReadChunk> buffer_{};
-  std::size_t start_ = 0;
-  std::size_t end_ = 0;
-  bool skipLineFeed_ = false;
-  std::size_t used_ = 0;  // characters handed out in lines so far
-};
-
 class ContentReader final : public DataFileReader {
  public:
   explicit ContentReader(std::string_view content) : rest_(content) {}
@@ -238,6 +186,13 @@ class ContentReader final : public DataFileReader {
  private:
   std::string_view rest_;
 };
+
+// The least that a field will hold, from the part of it read so far: a field's text only
+// grows as it is read, but for a byte order mark at its start.
+std::size_t leastHeld(std::string_view part) {
+  const std::size_t start = std::min(part.size(), kByteOrderMark.size());
+  return part.substr(0, start) == kByteOrderMark.substr(0, start) ? part.size() - start : part.size();
+}
 
 std::string exportFailureMessage(const std::string& path, const std::string& reason) {
   return "Your team data could not be saved to \"" + path + "\": " + reason + ".";
@@ -275,24 +230,44 @@ std::string exportTeamData(const GridTexts& texts) {
 }
 
 Result<GridTexts> importTeamData(DataFileReader& file) {
+  using R = Result<GridTexts>;
+  const auto pastTheBound = [] {
+    return R::failure("its lines hold more than " + std::to_string(kMaxTeamDataSize) +
+                      " bytes together, more than any team data");
+  };
   GridTexts texts{};
-  LineReader lines(file);
-  std::string pending;  // deliberately kept across line ends
-  for (int row = 0; row < kRows; ++row) {
-    const Result<std::optional<std::string>> line = lines.next();
-    if (!line) return Result<GridTexts>::failure(line.error());
-    if (!*line) break;
-    const auto& order = fieldColumns(row);
-    int field = 0;
-    std::string_view rest = **line;
-    for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;
-         rest.remove_prefix(comma + 1)) {
-      pending.append(rest.substr(0, comma));
-      if (field < kColumns) cell(texts, row, order[field]) = std::move(pending);
+  std::array<char, kReadChunk> buffer{};
+  std::string pending;    // deliberately kept across line ends
+  std::size_t held = 0;   // by the fields ended so far, as the bound counts it
+  int row = 0, field = 0;
+  bool afterCarriageReturn = false;  // whose LF, if it comes next, ends no line of its own
+  while (row < kRows) {
+    const Result<std::size_t> got = file.read(buffer.data(), buffer.size());
+    if (!got) return R::failure(got.error());
+    if (*got == 0) break;
+    std::string_view chunk(buffer.data(), *got);
+    while (!chunk.empty() && row < kRows) {
+      if (std::exchange(afterCarriageReturn, false) && chunk.front() == '\n') chunk.remove_prefix(1);
+      const std::size_t stop = chunk.find_first_of(",\r\n");
+      pending.append(chunk.substr(0, stop));
+      if (held + leastHeld(pending) > kMaxTeamDataSize) return pastTheBound();
+      if (stop == std::string_view::npos) break;
+      const char separator = chunk[stop];
+      chunk.remove_prefix(stop + 1);
+      if (separator != ',') {
+        afterCarriageReturn = separator == '\r';
+        ++row;
+        field = 0;
+        continue;
+      }
+      // A cell counts as it holds the text; a field after the 14th, and its comma, as read.
+      const bool kept = field < kColumns;
+      held += kept ? wellFormedUtf8Size(pending) : pending.size() + 1;
+      if (held > kMaxTeamDataSize) return pastTheBound();
+      if (kept) cell(texts, row, fieldColumns(row)[field]) = wellFormedUtf8(std::move(pending));
       ++field;
       pending.clear();
     }
-    pending.append(rest);
   }
   return texts;
 }

@@ -26,8 +26,10 @@ inline constexpr const std::array<int, kColumns>& fieldColumns(int row) {
   return isBatterRow(row) ? kBatterFieldColumns : kPitcherFieldColumns;
 }
 
-// The most that the lines of one import may hold together; no team data file comes near it,
-// and a file whose 25 lines go past it is refused whole.
+// The most that the fields of one import may hold together, each cell counted as it holds
+// its text. The commas and line ends between them do not count, so that every grid that an
+// import fills exports to a file that imports back. No team data file comes near it; a file
+// past it is refused whole.
 inline constexpr std::size_t kMaxTeamDataSize = 16 * 1024 * 1024;
 // The import reads at most this much beyond the lines it uses.
 inline constexpr std::size_t kReadChunk = 4096;
@@ -83,8 +85,10 @@ std::string exportTeamData(const GridTexts& texts);
 // dropped. Text after a line's last comma is not lost at the line end but begins the
 // next row's first field (after line 25 it is dropped). A line ends at CR LF, a CR
 // alone or a LF alone; a last line without a line end still counts. Rows without a
-// line stay empty; nothing after the 25th line is read. A read error, or lines longer
-// than kMaxTeamDataSize together, fail the whole import.
+// line stay empty; nothing after the 25th line is read. Each cell's bytes are read as
+// UTF-8 as the window reads them (wellFormedUtf8), so both faces hold the same texts. A
+// read error, or fields that hold more than kMaxTeamDataSize together (a dropped field
+// with its comma), fail the whole import.
 Result<GridTexts> importTeamData(DataFileReader& file);
 Result<GridTexts> importTeamData(std::string_view content);
 

@@ -7,6 +7,8 @@
 
 #include "codecs/code_text.h"
 #include "codecs/field_codecs.h"
+#include "editor/core/line_breaks.h"
+#include "editor/core/utf8_text.h"
 #include "scales/average_scales.h"
 
 namespace zor {
@@ -14,29 +16,15 @@ namespace {
 
 using Cells = std::array<std::string, kColumns>;
 
-// The code points of a UTF-8 text, each as its bytes. A byte that starts no well-formed
-// sequence counts as one character of its own.
-std::vector<std::string_view> codePoints(std::string_view text) {
-  std::vector<std::string_view> points;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 1;
-    if (i + length > text.size()) length = 1;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        length = 1;
-        break;
-      }
-    }
-    points.push_back(text.substr(i, length));
-    i += length;
-  }
-  return points;
+// The first `most` characters of a text, each as its bytes: no step looks further.
+std::vector<std::string_view> firstCharacters(std::string_view text, std::size_t most) {
+  std::vector<std::string_view> letters;
+  forEachCharacter(text, [&](const Utf8Character& c) {
+    if (letters.size() == most) return false;
+    letters.push_back(c.bytes);
+    return true;
+  });
+  return letters;
 }
 
 // Decimal digits only (leading zeros allowed) with a value up to `largest`.
@@ -132,6 +120,7 @@ std::optional<std::uint8_t> faByte(const std::string& text) {
 }
 
 std::optional<std::uint8_t> batterHandByte(const std::string& text) {
+  if (text.size() != 1) return std::nullopt;
   const std::string upper = asciiUpper(text);
   for (const BatterHand& hand : kBatterHands) {
     if (upper.size() == 1 && upper[0] == hand.letter) return hand.byte;
@@ -154,6 +143,7 @@ constexpr std::array<ThrowStyle, 6> kThrowStyles{{
 
 // The hand letter does not change the code: the hand is kept in the hand byte +21.
 std::optional<std::uint8_t> throwStyleByte(const std::string& text) {
+  if (text.size() > std::string_view("RS<").size()) return std::nullopt;
   const std::string upper = asciiUpper(text);
   if (upper.empty() || (upper[0] != 'R' && upper[0] != 'L')) return std::nullopt;
   const std::string_view mark = std::string_view(upper).substr(1);
@@ -163,18 +153,27 @@ std::optional<std::uint8_t> throwStyleByte(const std::string& text) {
   return std::nullopt;
 }
 
-// One or more hex digits, either case, with a value up to 0xFF.
+// One or more hex digits, either case, with a value up to 0xFF. The encoder changes only a
+// text of one digit, and a leading zero no value, so a longer text is read as it stands.
 std::optional<std::uint8_t> stanceByte(const std::string& text) {
-  const std::string facehex = putfacechange(text);
-  if (facehex.empty()) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  const std::string padded = text.size() == 1 ? putfacechange(text) : std::string();
   int value = 0;
-  for (char c : facehex) {
+  for (char c : text.size() == 1 ? std::string_view(padded) : std::string_view(text)) {
     const int digit = hexDigitValue(c);
     if (digit < 0) return std::nullopt;
     value = value * 16 + digit;
     if (value > 0xFF) return std::nullopt;
   }
   return static_cast<std::uint8_t>(value);
+}
+
+// As much of a cell's text as the not-saved list shows, and a character more when there is more.
+std::string excerpt(std::string_view text) {
+  const auto letters = firstCharacters(text, kLongestQuotedText + 1);
+  if (letters.empty()) return {};
+  return std::string(text.substr(0, static_cast<std::size_t>(letters.back().data() - text.data()) +
+                                        letters.back().size()));
 }
 
 // --- one row --------------------------------------------------------------------------
@@ -240,7 +239,7 @@ class RowPlanner {
   void listInvalid() const {
     for (int column = 1; column <= kColumns; ++column) {
       if (invalid_[column - 1]) {
-        plan_.invalidCells.push_back({row_, column, text(column), note_[column - 1]});
+        plan_.invalidCells.push_back({row_, column, excerpt(text(column)), note_[column - 1]});
       }
     }
   }
@@ -294,7 +293,7 @@ void planPitcherRow(RowPlanner& row, const NameCodes& name, SavePlan& plan) {
   // The S flag is written on every save: 0x01 when the second character of the hand cell is
   // an S in either case, whatever else the cell holds.
   const std::string& hand = row.text(col::kHand);
-  const auto handLetters = codePoints(hand);
+  const auto handLetters = firstCharacters(hand, 2);
   const bool sMark = handLetters.size() >= 2 && asciiUpper(handLetters[1]) == "S";
   row.write(rec::kPitcherSFlag, sMark ? 0x01 : 0x00);
 
@@ -328,7 +327,7 @@ SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase) {
   SavePlan plan;
   std::array<NameCodes, kRows> names;
   for (int row = 0; row < kRows; ++row) {
-    const auto letters = codePoints(cell(texts, row, col::kName));
+    const auto letters = firstCharacters(cell(texts, row, col::kName), kLongestName + 1);
     if (letters.size() > static_cast<std::size_t>(kLongestName)) {
       plan.nameTooLong = true;
       return plan;
@@ -358,21 +357,25 @@ SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase) {
 
 namespace {
 
-// A character that would start a new line or do nothing visible in the message box.
-bool breaksTheLine(std::string_view letter) {
-  if (letter.size() == 1) return static_cast<unsigned char>(letter[0]) < 0x20 || letter[0] == 0x7F;
-  return letter == "\u0085" || letter == "\u2028" || letter == "\u2029";
+// A control character, which a terminal would act on and a message box would not show, or a
+// character that would start a new line.
+bool unprintable(const Utf8Character& c) {
+  return !c.wellFormed || c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F) || isLineBreak(c.code);
 }
 
-// The cell's text in quotes, at most kLongestQuotedText characters of it, each on one line.
+// The cell's text in quotes, at most kLongestQuotedText characters of it, on one line, each
+// unprintable character shown as U+FFFD.
 std::string quoted(std::string_view text) {
-  const auto letters = codePoints(text);
-  const std::size_t shown = std::min(letters.size(), std::size_t{kLongestQuotedText});
   std::string result = "\"";
-  for (std::size_t i = 0; i < shown; ++i) {
-    result += breaksTheLine(letters[i]) ? std::string_view("\uFFFD") : letters[i];
-  }
-  return result + (letters.size() > shown ? "\"..." : "\"");
+  std::size_t shown = 0;
+  bool more = false;
+  forEachCharacter(text, [&](const Utf8Character& c) {
+    if (shown == std::size_t{kLongestQuotedText}) return !(more = true);
+    result += unprintable(c) ? kReplacementCharacter : c.bytes;
+    ++shown;
+    return true;
+  });
+  return result + (more ? "\"..." : "\"");
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ struct InvalidCell {
       : row(row), column(column), text(std::move(text)), note(std::move(note)) {}
   int row;     // 0..24
   int column;  // 1..14
+  // The cell's text, cut after kLongestQuotedText + 1 characters: what the list shows, and
+  // whether there is more.
   std::string text;
   // Why a cell whose own text is valid was not saved (a rating whose pair is not valid).
   std::string note;
@@ -55,8 +57,9 @@ struct SavePlan {
 // `teambase`: 1-based position of byte +0 of row 0.
 SavePlan planTeamSave(const GridTexts& texts, std::int64_t teambase);
 
-// kInvalidCellsHeading, then one line per cell: its row 1..25, column header and text,
-// at most kMostInvalidCellsListed of them and a line counting the rest.
+// kInvalidCellsHeading, then one line per cell: its row 1..25, column header and text, with
+// every control character and line break shown as U+FFFD, at most kMostInvalidCellsListed of
+// them and a line counting the rest.
 std::string invalidCellsMessage(const std::vector<InvalidCell>& cells);
 
 // The text of the box shown when the image cannot be opened, checked, written or flushed:

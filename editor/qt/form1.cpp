@@ -12,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QToolButton>
 
 #include "editor/core/rom_layout.h"
 #include "editor/core/stance_pickers.h"
+#include "editor/core/utf8_text.h"
 #include "editor/qt/grid_cell.h"
 #include "editor/qt/metrics.h"
 #include "editor/qt/qt_services.h"
@@ -315,9 +317,21 @@ GridTexts Form1::gridTexts() const {
   return texts;
 }
 
+namespace {
+
+// The core hands over well-formed UTF-8, already read as the toolkit reads a file; a U+FEFF
+// left at its start is a character of the text, which QString::fromUtf8 would drop.
+QString exactText(const std::string& text) {
+  if (!text.starts_with(kByteOrderMark)) return QString::fromStdString(text);
+  QStringDecoder keepingTheMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return keepingTheMark(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
 void Form1::setGridTexts(const GridTexts& texts) {
   for (int r = 0; r < kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) cell(r, c)->setProgramText(QString::fromStdString(zor::cell(texts, r, c)));
+    for (int c = 1; c <= kColumns; ++c) cell(r, c)->setProgramText(exactText(zor::cell(texts, r, c)));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -213,19 +213,60 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(kMaxTeamDataSize / 2 - 1, 'b') + ",\r\n",
                    {{0, 1, std::string(kMaxTeamDataSize / 2 - 1, 'a')},
                     {1, 1, std::string(kMaxTeamDataSize / 2 - 1, 'b')}}},
+        // Each cell's bytes as the window reads UTF-8: a byte order mark at the start of the
+        // file or of a cell is dropped, and each byte of a broken sequence is one U+FFFD.
+        ImportCase{"ByteOrderMarksAtTheStartOfTheFileAndOfACell",
+                   "\xEF\xBB\xBF" "a,\xEF\xBB\xBF" "77,\xEF\xBB\xBF\xEF\xBB\xBF" "b,c\xEF\xBB\xBF,\r\n",
+                   {{0, 1, "a"}, {0, 2, "77"}, {0, 3, "\uFEFF" "b"}, {0, 4, "c\uFEFF"}}},
+        ImportCase{"EachByteOfABrokenSequenceIsAReplacementCharacter",
+                   "S\xE0\x80\xAF,\xC0\x80S,\xED\xA0\x80,\xF4\x90\x80\x80,a\x80,\xE2\x82,\xC2\x9B,\r\n",
+                   {{0, 1, "S\uFFFD\uFFFD\uFFFD"},
+                    {0, 2, "\uFFFD\uFFFDS"},
+                    {0, 3, "\uFFFD\uFFFD\uFFFD"},
+                    {0, 4, "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                    {0, 5, "a\uFFFD"},
+                    {0, 6, "\uFFFD\uFFFD"},
+                    {0, 7, "\u009B"}}},
+        // The window reads the cell, not the line: a sequence split by a line end is whole again.
+        ImportCase{"SequenceSplitByALineEndIsWholeInTheCarriedText", "a,\xE2\x82\r\n\xAC,\r\n",
+                   {{0, 1, "a"}, {1, 1, "\u20AC"}}},
         ImportCase{"PastTheBoundAfterTheLastLineIsNotRead",
                    kTwentyFourEmptyLines + "z,\r\n" + std::string(kMaxTeamDataSize + 1, 'x'),
                    {{24, 1, "z"}}}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
 
-TEST(TeamDataImport, LinesPastTheBoundTogetherMakeTheFileUnreadable) {
+TEST(TeamDataImport, FieldsPastTheBoundTogetherMakeTheFileUnreadable) {
   const std::string half(kMaxTeamDataSize / 2, 'a');
+  const std::string commas(kColumns, ',');
   for (const std::string& content :
-       {std::string(kMaxTeamDataSize + 1, 'a'), half + ",\r\n" + half + ",\r\n",
-        kTwentyFourEmptyLines + std::string(kMaxTeamDataSize + 1, 'a') + ",\r\n"}) {
+       {std::string(kMaxTeamDataSize + 1, 'a'), half + ",\r\n" + half + "a,\r\n",
+        kTwentyFourEmptyLines + std::string(kMaxTeamDataSize + 1, 'a') + ",\r\n",
+        // Each of these bytes is held as a U+FFFD of three.
+        std::string(kMaxTeamDataSize / 3 + 1, '\xFF') + ",\r\n",
+        // Fields after the 14th count with their commas.
+        commas + std::string(kMaxTeamDataSize / 2, 'd') + "," + std::string(kMaxTeamDataSize / 2, ',')}) {
     const Result<GridTexts> read = importTeamData(content);
     EXPECT_FALSE(read.ok()) << content.size() << " bytes";
+  }
+}
+
+// The bound counts what the cells hold, not the commas and line ends that the export adds,
+// so every grid that an import fills, right up to the bound, exports to a file that imports
+// back.
+TEST(TeamDataImport, AGridFilledAtTheBoundExportsToAFileThatImportsBack) {
+  const std::size_t broken = (kMaxTeamDataSize - 1) / 3;  // bytes held as a U+FFFD each
+  for (const std::string& fields :
+       {std::string(kMaxTeamDataSize, 'n') + ",",
+        "\xEF\xBB\xBF" + std::string(kMaxTeamDataSize / 2, 'n') + ",\r\n" +
+            std::string(kMaxTeamDataSize / 2, 'b'),
+        std::string(broken, '\xFF') + std::string(kMaxTeamDataSize - 3 * broken, 'n') + ","}) {
+    const Result<GridTexts> read = importTeamData(fields + "\r\n,");
+    ASSERT_TRUE(read.ok()) << read.error();
+    const Result<GridTexts> again = importTeamData(exportTeamData(*read));
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_TRUE(*again == *read);
+    EXPECT_FALSE(importTeamData(fields + "\r\nx,").ok()) << "a byte past the bound";
   }
 }
 

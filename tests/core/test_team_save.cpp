@@ -414,6 +414,7 @@ TEST(InvalidCellsMessage, NamesRowHeaderAndText) {
                                  {16, col::kName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
                                  {17, col::kName, "\xC3\x89" "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
                                  {19, col::kName, "A\nB\r\xE2\x80\xA8" "C\t"},
+                                 {20, col::kHand, "\x1B[2J\x7F\xC2\x9B" "1m\xC2\x85\xC2\xA0\xFF"},
                                  {24, col::kAverage, "x"}}),
             "These cells were not saved because their text is not valid:\n"
             "Row 1, AVG: \".6\"\n"
@@ -424,6 +425,7 @@ TEST(InvalidCellsMessage, NamesRowHeaderAndText) {
             "Row 17, P.NAME: \"ABCDEFGHIJKLMNOPQRST\"...\n"
             "Row 18, P.NAME: \"\xC3\x89" "ABCDEFGHIJKLMNOPQRS\"...\n"
             "Row 20, P.NAME: \"A\uFFFDB\uFFFD\uFFFDC\uFFFD\"\n"
+            "Row 21, TH: \"\uFFFD[2J\uFFFD\uFFFD" "1m\uFFFD\u00A0\uFFFD\"\n"
             "Row 25, ERA: \"x\"");
 }
 
@@ -435,6 +437,8 @@ TEST(InvalidCellsMessage, AFullGridOfBadCellsStillFitsOnAScreen) {
   }
   const SavePlan plan = planTeamSave(texts, kBase);
   ASSERT_EQ(plan.invalidCells.size(), 325u);
+  EXPECT_EQ(plan.invalidCells[0].text, std::string(kLongestQuotedText + 1, '#'))
+      << "no more of a cell than the list shows and a character to say there is more";
   const std::string message = invalidCellsMessage(plan.invalidCells);
   EXPECT_LE(std::count(message.begin(), message.end(), '\n') + 1, 22);
   EXPECT_TRUE(message.ends_with("\n... and 305 more cells.")) << message;

@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {18, 4, "XS<"},
                     {20, 5, "0"}},
                    true},
-        ParityCase{"NameTooLongAfterTheInitials", {{0, 1, "B.RAVES"}, {17, 1, "A.BCDEFGHIJ"}}, false}),
+        ParityCase{"NameTooLongAfterTheInitials", {{0, 1, "B.RAVES"}, {17, 1, "A.BCDEFGHIJ"}}, false},
+        // The file's bytes as the window reads them: a byte order mark at the start of the file
+        // and of a cell is dropped, each byte of a broken sequence is one U+FFFD.
+        ParityCase{"ByteOrderMarkAtTheStartOfTheFile", {{0, 1, "\uFEFFZ.ZED"}}, true},
+        ParityCase{"ByteOrderMarkAtTheStartOfACell",
+                   {{16, 3, "\uFEFF77"}, {17, 3, "\uFEFF\uFEFF5"}, {18, 3, "5\uFEFF"}},
+                   true},
+        ParityCase{"OverlongForms", {{0, 1, "S\xE0\x80\xAF"}, {17, 4, "\xC0\x80S"}}, true},
+        ParityCase{"EncodedSurrogate", {{2, 1, "A.B\xED\xA0\x80"}, {19, 4, "R\xED\xA0\x80"}}, true},
+        ParityCase{"PastTheLastCodePoint", {{3, 1, "\xF4\x90\x80\x80"}, {20, 4, "L\xF4\x90\x80\x80"}}, true},
+        ParityCase{"StrayContinuationAndCutShort",
+                   {{4, 1, "A.\x80"}, {5, 12, "1\xE2\x82"}, {6, 2, "\xC3"}, {21, 4, "RS\xF0\x9F\x98"}},
+                   true},
+        ParityCase{"ControlCharacters",
+                   {{7, 9, "\xC2\x9B" "31m"}, {8, 10, "\x1B[2J"}, {9, 11, "1\x7F"}, {10, 2, "\xE2\x80\xA8"},
+                    {11, 10, std::string("1\0", 2)}},
+                   false}),
     [](const ::testing::TestParamInfo<ParityCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

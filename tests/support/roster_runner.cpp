@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,8 +74,10 @@ RosterRun runRoster(const std::vector<std::string>& args, const std::string& fol
   }
   RosterRun run;
   int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+  rusage usage{};
+  if (child > 0 && ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
     run.status = WEXITSTATUS(status);
+    run.peakKiB = usage.ru_maxrss;
   }
   if (!options.outputTo) run.out = contents(out);
   run.err = contents(err);

@@ -13,6 +13,7 @@ struct RosterRun {
   int status = -1;  // the exit status; -1 when it did not exit normally
   std::string out;
   std::string err;
+  long peakKiB = 0;  // the program's peak resident memory
 };
 
 struct RosterRunOptions {
