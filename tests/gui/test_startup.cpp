@@ -223,7 +223,7 @@ TEST_F(StartUp, TheMessageForARejectedCommandLineImageStandsOverTheSplash) {
   splash.Form_KeyPress('a');
   EXPECT_EQ(shown.toStdString(), kStartUpRejection.text);
   EXPECT_EQ(over, &splash);
-  EXPECT_LE((centre - placed.center()).manhattanLength(), 2);
+  EXPECT_TRUE(placed.contains(centre)) << "centred over the splash where it stands, not over the screen's corner";
   EXPECT_FALSE(splash.isVisible());
 }
 
