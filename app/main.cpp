@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
 
   int qtArgc = 1;  // the arguments are ours alone
   QApplication app(qtArgc, argv);
-  QApplication::setApplicationName(QStringLiteral("ZOR EDITOR"));
+  // Qt names the windows' class after the application.
+  QApplication::setApplicationName(QStringLiteral(ZOR_WM_CLASS));
   QApplication::setApplicationVersion(QStringLiteral(ZOR_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(ZOR_APP_ID));
   // The hidden splash window must not keep the program alive once the main window is closed.

@@ -120,6 +120,10 @@ Form1::Form1(Services* services, QWidget* parent) : QMainWindow(parent) {
   qApp->installEventFilter(this);
 }
 
+void Form1::setLoadingOver(QWidget* window) {
+  if (ownServices_) ownServices_->setStandIn(window);
+}
+
 Form1::~Form1() { qApp->removeEventFilter(this); }
 
 void Form1::buildMenus() {

@@ -23,6 +23,7 @@ namespace zor::qt {
 
 class GridCell;
 class ClickablePicture;
+class QtServices;
 class TeamToolbar;
 class clsOnTop;
 
@@ -42,6 +43,9 @@ class Form1 : public QMainWindow {
   // The image named on the command line: the start-up check takes it in place of the
   // Open dialog's choice.
   void setStartUpImage(std::string path) { startUpImage_ = std::move(path); }
+  // The window on screen while this one loads (the splash): the start-up dialog and message
+  // stand over it.
+  void setLoadingOver(QWidget* window);
 
   // --- handlers ------------------------------------------------------------
   void Form_Load();
@@ -103,7 +107,7 @@ class Form1 : public QMainWindow {
   void stanceCellGotFocus(int column, int row);
   void pictureClicked(int column, const std::string& code);
 
-  std::unique_ptr<Services> ownServices_;
+  std::unique_ptr<QtServices> ownServices_;
   Services* services_;
 
   std::string romPath_;

@@ -27,6 +27,10 @@ frmSplash::frmSplash(MainWindowFactory makeMainWindow, Services* services)
   picture1_->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
   connect(picture1_, &ClickablePicture::clicked, this, &frmSplash::Picture1_Click);
   setFocusPolicy(Qt::StrongFocus);
+  centreOnScreen();
+}
+
+void frmSplash::centreOnScreen() {
   if (QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -57,7 +61,12 @@ void frmSplash::Picture1_Click() { showMainWindow(); }
 void frmSplash::showMainWindow() {
   if (!form1_) {
     // Loading the main window asks for the image while the splash is still on screen.
+    // A window manager that put the splash in place in two steps may have let Qt hear of the
+    // first alone, the screen's corner: asked again, it tells where the splash stands, and the
+    // dialogs that stand over the splash follow.
+    centreOnScreen();
     form1_ = makeMainWindow_();
+    form1_->setLoadingOver(this);
     form1_->Form_Load();
   }
   form1_->show();

@@ -35,6 +35,7 @@ class frmSplash : public QWidget {
 
  private:
   void showMainWindow();
+  void centreOnScreen();
 
   MainWindowFactory makeMainWindow_;
   std::unique_ptr<Services> ownServices_;

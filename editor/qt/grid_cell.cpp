@@ -57,7 +57,7 @@ bool bringsInput(QEvent::Type type) {
 class GridCell::Rule final : public QValidator {
  public:
   explicit Rule(GridCell& cell) : QValidator(&cell), cell_(cell) {}
-  State validate(QString& input, int& pos) const override { return cell_.admit(input, pos); }
+  State validate(QString& input, int&) const override { return cell_.admit(input); }
 
  private:
   GridCell& cell_;
@@ -70,8 +70,18 @@ GridCell::GridCell(int column, int row, QWidget* parent)
   setAcceptDrops(false);
   setValidator(new Rule(*this));
   // The line edit tells of every change that stands, its own, the program's, an undo's, and of
-  // none that it puts back.
+  // none that it puts back. It tells of the caret and the selection after every edit, click and
+  // selection, and of neither before it asks its validator about the next change.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+  auto noteSelection = [this] {
+    const int caret = cursorPosition();
+    selection_ = hasSelectedText() ? Selection{selectionStart(), selectionEnd()} : Selection{caret, caret};
+  };
+  connect(this, &QLineEdit::cursorPositionChanged, this, noteSelection);
+  connect(this, &QLineEdit::selectionChanged, this, [this, noteSelection] {
+    noteSelection();
+    selectedByFocus_ = false;
+  });
   static const bool accessible = [] {
     QAccessible::installFactory(&GridCellAccessible::create);
     return true;
@@ -118,9 +128,9 @@ void GridCell::bringIn(int start, int end, const QString& text) {
 // be cut is refused, so that the line edit puts the text back as it was, and then made again
 // with the part that fits, as one edit that undo can take back: a validator that changed the
 // text itself would clear the undo history.
-QValidator::State GridCell::admit(const QString& text, int cursor) {
-  if (settingText_ || goingBack_) return QValidator::Acceptable;
-  TypingVerdict verdict = judgeChange(accepted_, text, cursor, typingLimit_);
+QValidator::State GridCell::admit(const QString& text) {
+  if (settingText_ || goingBack_ || judged_) return QValidator::Acceptable;
+  TypingVerdict verdict = judgeChange(accepted_, selection_, text, typingLimit_);
   switch (verdict.kind) {
     case TypingVerdict::Stands:
       return QValidator::Acceptable;
@@ -159,34 +169,30 @@ bool GridCell::event(QEvent* event) {
 }
 
 // An input method's commit is fitted before the line edit takes it, so that the composition
-// that comes with it stays. The rule judges the text that the line edit would make: it removes
-// the selection, then the range the commit replaces around the cursor, and puts the commit there.
+// that comes with it stays; the line edit tells of the caret before it asks its validator about
+// a commit. The line edit removes the selection, a deletion, which stands; then it puts the
+// commit in place of the range that the commit names around the caret.
 void GridCell::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = event->commitString();
   QString rest = text();
-  int cursor = cursorPosition();
+  int caret = cursorPosition();
   if (hasSelectedText()) {
-    cursor = selectionStart();
-    rest.remove(cursor, selectionLength());
+    caret = selectionStart();
+    rest.remove(caret, selectionLength());
   }
-  const qsizetype from = std::clamp<qsizetype>(cursor + event->replacementStart(), 0, rest.size());
-  const qsizetype to = std::clamp<qsizetype>(from + event->replacementLength(), from, rest.size());
-  const TypingVerdict verdict = judgeChange(text(), rest.left(from) + commit + rest.sliced(to),
-                                            static_cast<int>(from + commit.size()), typingLimit_);
-  qsizetype fits = commit.size();
-  if (verdict.kind == TypingVerdict::Refused) fits = 0;
-  if (verdict.kind == TypingVerdict::Cut) {
-    // The part that fits follows what the rule keeps of the text before, which may reach into
-    // the commit: the commit's own first characters can repeat those it replaces.
-    fits = std::clamp<qsizetype>(verdict.start - from + verdict.fits.size(), 0, fits);
-  }
+  const qsizetype size = rest.size();
+  const int from = static_cast<int>(std::clamp<qsizetype>(caret + event->replacementStart(), 0, size));
+  const int to = static_cast<int>(std::clamp<qsizetype>(from + event->replacementLength(), from, size));
+  const TypingVerdict verdict = judgeChange(rest, {from, to}, rest.left(from) + commit + rest.sliced(to), typingLimit_);
   QInputMethodEvent fitted(event->preeditString(), event->attributes());
-  if (fits == 0 && !commit.isEmpty()) {
+  if (verdict.kind == TypingVerdict::Refused) {
     fitted.setCommitString(QString());  // nothing fits: nothing is replaced either
   } else {
-    fitted.setCommitString(commit.left(fits), event->replacementStart(), event->replacementLength());
+    fitted.setCommitString(verdict.kind == TypingVerdict::Cut ? verdict.fits : commit, event->replacementStart(),
+                           event->replacementLength());
   }
-  QInputMethodEvent* taken = fits == commit.size() ? event : &fitted;
+  QInputMethodEvent* taken = verdict.kind == TypingVerdict::Stands ? event : &fitted;
+  const QScopedValueRollback judged(judged_, true);
   QLineEdit::inputMethodEvent(taken);
   event->setAccepted(taken->isAccepted());
 }
@@ -232,7 +238,14 @@ void GridCell::focusInEvent(QFocusEvent* event) {
   }
   QLineEdit::focusInEvent(event);
   focusedByMouse_ = reason == Qt::MouseFocusReason;
+  tellFocus();
+}
+
+// The focus handler selects the whole text: the first key replaces it, but the window system's
+// primary selection keeps what the user selected last, here or in another program.
+void GridCell::tellFocus() {
   emit gotFocus(column_, row_);
+  selectedByFocus_ = hasSelectedText();
 }
 
 void GridCell::focusOutEvent(QFocusEvent* event) {
@@ -248,14 +261,25 @@ void GridCell::focusOutEvent(QFocusEvent* event) {
 // The click that brings the focus selects the whole text, as the focus handler does, and the
 // press must not put the caret in its place: a click from another cell, and a click that makes
 // the window active, whether it comes before the window is active (with no window manager) or
-// just after (a window manager activates the window on the press).
+// just after (a window manager activates the window on the press). The middle button pastes
+// where it is pressed, whether or not it brought the focus.
 void GridCell::mousePressEvent(QMouseEvent* event) {
   const bool focusing = focusedByMouse_ || !isActiveWindow() ||
                         (activated_.isValid() && activated_.elapsed() < kActivatingClickMs);
   focusedByMouse_ = false;
   activated_.invalidate();
   QLineEdit::mousePressEvent(event);
-  if (focusing) emit gotFocus(column_, row_);
+  if (focusing && event->button() != Qt::MiddleButton) tellFocus();
+}
+
+// The line edit would put the focus's select-all into the primary selection when the button is
+// let go; a selection dragged with the mouse goes there as ever.
+void GridCell::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && selectedByFocus_) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
 }
 
 void GridCell::keyPressEvent(QKeyEvent* event) {
@@ -267,6 +291,19 @@ void GridCell::keyPressEvent(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::Undo) || redoes(*event)) {
     goBack(redoes(*event) ? &QLineEdit::redo : &QLineEdit::undo);
+    event->accept();
+    return;
+  }
+  // After the keys it knows, the line edit puts the selection into the primary selection: a copy,
+  // or a paste of which nothing fits, would leave the focus's select-all there.
+  if (selectedByFocus_ && event->matches(QKeySequence::Copy)) {
+    copy();
+    event->accept();
+    return;
+  }
+  if (selectedByFocus_ && event->matches(QKeySequence::Paste) &&
+      event->keyCombination() != QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Insert)) {
+    paste();
     event->accept();
     return;
   }

@@ -9,6 +9,8 @@
 #include <QValidator>
 #include <optional>
 
+#include "editor/qt/typing_limit.h"
+
 namespace zor::qt {
 
 class GridCell : public QLineEdit {
@@ -38,6 +40,7 @@ class GridCell : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -52,10 +55,11 @@ class GridCell : public QLineEdit {
     int end = 0;
     QString text;
   };
-  QValidator::State admit(const QString& text, int cursor);
+  QValidator::State admit(const QString& text);
   void bringInLater(Arrival arrival);
   void applyArrival();
   void goBack(void (QLineEdit::*undoOrRedo)());
+  void tellFocus();
 
   int column_;
   int row_;
@@ -63,8 +67,14 @@ class GridCell : public QLineEdit {
   bool focusedByMouse_ = false;
   bool settingText_ = false;
   bool goingBack_ = false;  // an undo or a redo under way
-  // The text the cell holds between changes, against which the rule judges the next one.
+  bool judged_ = false;     // a change that the rule has judged already under way
+  // The text, and the selection or caret, as the line edit last told of them: between changes
+  // they are the cell's own, and while the line edit asks about a change, those it replaces.
   QString accepted_;
+  Selection selection_;
+  // The selection is the select-all of the focus, not one the user made: it is kept out of the
+  // primary selection of the window system.
+  bool selectedByFocus_ = false;
   std::optional<Arrival> arrival_;
   // Since the window gave the cell the keyboard back on becoming active.
   QElapsedTimer activated_;

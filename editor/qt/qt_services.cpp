@@ -24,9 +24,11 @@ QString qtFilter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+// Never the window that happens to be active: at start-up that depends on when the window
+// manager gave the splash the keyboard, and a box without its window stands anywhere.
 QWidget* QtServices::dialogParent() const {
   if (window_ && window_->isVisible()) return window_;
-  return QApplication::activeWindow();
+  return standIn_;
 }
 
 namespace {

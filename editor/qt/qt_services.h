@@ -1,6 +1,7 @@
 #pragma once
 // The desktop side of the editor's services, on Qt.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,9 @@ QString qtFilter(const std::string& filter);
 class QtServices : public Services {
  public:
   explicit QtServices(QWidget* window) : window_(window) {}
+  // The window that dialogs and message boxes stand over while the main window is not shown:
+  // the splash, while the main window loads.
+  void setStandIn(QWidget* window) { standIn_ = window; }
 
   int messageBox(const std::string& text, int buttons, const std::string& title) override;
   std::optional<std::string> openFileDialog(const std::string& filter, const std::string& title,
@@ -30,6 +34,7 @@ class QtServices : public Services {
   QWidget* dialogParent() const;
 
   QWidget* window_;
+  QPointer<QWidget> standIn_;
 };
 
 }  // namespace zor::qt

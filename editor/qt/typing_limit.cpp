@@ -7,12 +7,21 @@
 namespace zor::qt {
 namespace {
 
-qsizetype commonStart(QStringView a, QStringView b) {
-  return std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+// Whether `after` is `before` with the characters of `replaced` replaced by something.
+bool replacedAt(QStringView before, Selection replaced, QStringView after) {
+  const QStringView head = before.first(replaced.start);
+  const QStringView tail = before.sliced(replaced.end);
+  return after.size() >= head.size() + tail.size() && after.startsWith(head) && after.endsWith(tail);
 }
 
-qsizetype commonEnd(QStringView a, QStringView b) {
-  return std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend()).first - a.rbegin();
+// The smallest range of `before` whose replacement gives `after`: for a change made elsewhere
+// than at the selection, such as a Backspace or a Delete next to the caret.
+Selection smallestChange(QStringView before, QStringView after) {
+  const qsizetype head = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
+  const qsizetype common =
+      std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first - before.rbegin();
+  const qsizetype tail = std::min({common, before.size() - head, after.size() - head});
+  return {static_cast<int>(head), static_cast<int>(before.size() - tail)};
 }
 
 // What fits of a text that came in: its first line, and of that no more than `room` UTF-16 code
@@ -26,20 +35,19 @@ QString fitting(QStringView came, qsizetype room) {
 
 }  // namespace
 
-TypingVerdict judgeChange(QStringView before, QStringView after, int cursor, int limit) {
+TypingVerdict judgeChange(QStringView before, Selection replaced, QStringView after, int limit) {
   if (after == before) return {};
-  QStringView tail = after.sliced(std::clamp<qsizetype>(cursor, 0, after.size()));
-  // Should the text before not end with what follows the cursor, the cursor was put elsewhere
-  // after the change (an input method may do so): then the two texts' common end is kept.
-  if (!before.endsWith(tail)) tail = after.last(commonEnd(before, after));
-  const qsizetype cameEnd = after.size() - tail.size();
-  const qsizetype head = std::min({commonStart(before, after), before.size() - tail.size(), cameEnd});
-  const QStringView came = after.sliced(head, cameEnd - head);
+  const int size = static_cast<int>(before.size());
+  replaced.start = std::clamp(replaced.start, 0, size);
+  replaced.end = std::clamp(replaced.end, replaced.start, size);
+  if (!replacedAt(before, replaced, after)) replaced = smallestChange(before, after);
+  const qsizetype kept = before.size() - (replaced.end - replaced.start);
+  const QStringView came = after.sliced(replaced.start, after.size() - kept);
   if (came.isEmpty()) return {};  // a deletion brings nothing in
-  QString fits = fitting(came, limit - (head + tail.size()));
+  QString fits = fitting(came, limit - kept);
   if (fits.size() == came.size()) return {};
   if (fits.isEmpty()) return {TypingVerdict::Refused, 0, 0, {}};
-  return {TypingVerdict::Cut, static_cast<int>(head), static_cast<int>(before.size() - tail.size()), std::move(fits)};
+  return {TypingVerdict::Cut, replaced.start, replaced.end, std::move(fits)};
 }
 
 }  // namespace zor::qt

@@ -1,19 +1,21 @@
 #pragma once
-// The typing limit of a grid cell, judged from texts alone: the text the cell held, the text
-// after a change, and the cursor after it. Every road that brings text in (typing, input
-// methods, pastes of every kind, assistive technology) leaves the cursor right after what it
-// inserted. So what follows the cursor is the kept tail of the text before, as much of the text
-// before as the new text starts with is its kept head, and what lies between came in. Of that,
-// no more than the limit less what is kept stays.
-//
-// A change that could be read more than one way, such as a letter typed before the same letter,
-// is read as keeping the most of the text before: a deletion then never cuts the program's
-// longer texts, and for a text within the limit every reading gives the same text.
+// The typing limit of a grid cell, as a text box with a maximum length applies it: a change is
+// judged by what it replaced, the selection (or the caret) as it stood right before the change,
+// with the text before and the text after it. The room is the limit less the characters outside
+// the selection; what fits of what came in is its first line, cut to the room. A change of which
+// nothing fits is refused whole, and a deletion always stands, so a text of the program's that is
+// longer than the limit is never cut.
 
 #include <QString>
 #include <QStringView>
 
 namespace zor::qt {
+
+// The characters from `start` to `end` of a text; the caret alone when they are equal.
+struct Selection {
+  int start = 0;
+  int end = 0;
+};
 
 struct TypingVerdict {
   enum Kind {
@@ -28,8 +30,8 @@ struct TypingVerdict {
   QString fits;
 };
 
-// How the change from `before` to `after`, with the cursor at `cursor` afterwards, meets the
-// limit of `limit` UTF-16 code units.
-TypingVerdict judgeChange(QStringView before, QStringView after, int cursor, int limit);
+// How the change from `before`, with `replaced` selected, to `after` meets the limit of `limit`
+// UTF-16 code units.
+TypingVerdict judgeChange(QStringView before, Selection replaced, QStringView after, int limit);
 
 }  // namespace zor::qt

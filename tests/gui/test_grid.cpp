@@ -184,7 +184,7 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
          QCoreApplication::processEvents();  // a paste that must be cut is made again, once the menu has gone
          QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
        }},
-      // Pastes where the button is let go: after the text. Its press drops the selection.
+      // Pastes where the button is pressed: at the caret's place here. Its press drops the selection.
       {"middle button", true, false, false, true,
        [&](GridCell* box, const QString& text) {
          if (selectionClipboard) {
@@ -193,7 +193,9 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
            QApplication::clipboard()->setText(text);
            box->installEventFilter(&middleButtonPaste);
          }
-         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+         const int caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+         const QPoint place(std::clamp(caret, 2, box->width() - 2), box->height() / 2);
+         QTest::mouseClick(box, Qt::MiddleButton, {}, place);
          box->removeEventFilter(&middleButtonPaste);
        }},
       {"assistive technology", true, true, false, false,
@@ -209,14 +211,13 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
     const char* what;
     int row, column;
     QString before;      // set by the program, the cursor at its end
-    int selectFrom = -1;  // or this much selected from here on
+    int selectFrom = -1;  // or the caret here, and this much selected from it on
     int selected = 0;
     bool backspace = false;  // the user deletes the last character first
     QString brought;
     QString kept;
     bool lineBreaks = false;
     bool unfocused = false;  // then clicks another cell
-    bool inOneChange = false;  // only for roads that bring the whole text in one change
   } cells[] = {
       {"a full cell", 15, 2, "C", -1, 0, false, "P", "C"},
       {"room for part", 3, 1, "AB", -1, 0, false, "CDEFGHIJKLMN", "ABCDEFGHIJ"},
@@ -225,11 +226,27 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       {"its selection replaced", 2, 3, "150", 1, 1, false, "7", "150"},
       {"its selection replaced, room for part", 3, 9, "$3205", 1, 4, false, "1234", "$123"},
       {"part of it replaced by less", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "X", "ABCDEFGHIJKLMNOP"},
-      // The rule sees the texts and the cursor alone, and these are the same as after deleting
-      // the rest of the selection: a deletion, which never cuts.
-      {"part of it replaced by its own first letter", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "C", "ABCIJKLMNOP"},
+      // What came in is judged by what it replaced, whatever letters it starts with.
+      {"part of it replaced by its own first letter", 7, 1, "ABCDEFGHIJKLMNOP", 2, 6, false, "C", "ABCDEFGHIJKLMNOP"},
+      {"part of it replaced by its own first letters", 7, 1, "ABCDEFGHIJKLMNOP", 4, 6, false, "EF",
+       "ABCDEFGHIJKLMNOP"},
       {"all of it replaced by all but its last letter", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJK",
-       "ABCDEFGHIJK", false, false, true},
+       "ABCDEFGHIJ"},
+      {"all of it replaced by what starts like it", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJKX", "ABCDEFGHIJ"},
+      {"all of a home run count replaced by what starts like it", 2, 10, "172", 0, 3, false, "173", "17"},
+      {"all of a home run count replaced by what does not", 2, 10, "172", 0, 3, false, "199", "19"},
+      {"all of a number replaced by what starts like it", 13, 3, "987654", 0, 6, false, "9871", "98"},
+      // A pasted line that starts like the selection it replaces, as a spreadsheet cell or a
+      // terminal line is copied.
+      {"a name's line over all of it", 8, 1, "W.Y", 0, 3, false, "W.\n", "W.", true},
+      {"a number's line over all of it", 2, 3, "174", 0, 3, false, "17\n", "17", true},
+      {"a CR LF line over all of it", 9, 1, "T.HYQJJ", 0, 7, false, "T.HY\r\n", "T.HY", true},
+      {"a line separated by U+2028 over all of it", 2, 3, "65", 0, 2, false, QStringLiteral("6\u2028"), "6", true},
+      {"a line over a selection inside the text", 9, 1, "ABCDEFGH", 2, 3, false, "CD\n", "ABCDFGH", true},
+      // At the caret before the text, in the cell with the focus and from another cell: the middle
+      // button pastes where it is pressed.
+      {"at the start", 8, 1, "W.Y", 0, 0, false, "AB", "ABW.Y"},
+      {"at the start, from another cell", 8, 1, "W.Y", 0, 0, false, "AB", "ABW.Y", false, true},
       {"shortened by the user", 2, 3, "150", -1, 0, true, "7", "15"},
       {"a paste of which nothing fits, over a selection", 2, 3, "65", 1, 1, false, emoji, "65"},
       // The user shortens a program text and clicks another cell; the click that brings the focus
@@ -253,8 +270,7 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
     SCOPED_TRACE(road.name);
     for (const auto& c : cells) {
       SCOPED_TRACE(c.what);
-      if ((c.lineBreaks && !road.pastes) || (c.selectFrom >= 0 && !road.selecting) ||
-          (c.unfocused && road.needsFocus) || (c.inOneChange && std::string_view(road.name) == "typed keys")) {
+      if ((c.lineBreaks && !road.pastes) || (c.selected > 0 && !road.selecting) || (c.unfocused && road.needsFocus)) {
         continue;
       }
       GridCell* box = at(c.row, c.column);
@@ -267,7 +283,7 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       road.bring(box, c.brought);
       EXPECT_EQ(box->text(), c.kept);
       EXPECT_EQ(QApplication::focusWidget(), c.unfocused && !road.clicks ? other : box);
-      if (c.kept == c.before && c.selectFrom >= 0) {
+      if (c.kept == c.before && c.selected > 0) {
         EXPECT_EQ(box->selectedText(), selected) << "the selection stays";
       }
     }
@@ -529,6 +545,51 @@ TEST_F(Grid, FocusSelectsTheWholeTextAndTheFirstKeyReplacesIt) {
   empty->setText(QString());
   empty->setFocus();
   EXPECT_FALSE(empty->hasSelectedText());
+}
+
+// The select-all of the focus, by a click or by Tab, leaves the window system's primary selection
+// to what the user selected last, in another program too; a selection the user makes, with the
+// mouse or with Shift and an arrow, goes there as in any text field.
+TEST_F(Grid, OnlyTheUsersOwnSelectionBecomesThePrimarySelection) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "the platform has no primary selection";
+  auto primary = [&] { return clipboard->text(QClipboard::Selection); };
+  GridCell* name = at(10, 1);
+  GridCell* other = at(10, 3);
+  name->setText(QStringLiteral("S.ICJD"));
+  other->setText(QStringLiteral("27"));
+  other->setFocus();
+  clipboard->setText(QStringLiteral("ZZ"), QClipboard::Selection);
+
+  QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() / 2, name->height() / 2));
+  EXPECT_EQ(name->selectedText(), QStringLiteral("S.ICJD"));
+  EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "a focusing click";
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), QStringLiteral("S.ICJD"));
+  EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "a copy of the focus's select-all";
+  QTest::mouseClick(name, Qt::MiddleButton, {}, QPoint(2, name->height() / 2));
+  EXPECT_EQ(name->text(), QStringLiteral("ZZS.ICJD")) << "what the other program selected, where it is pressed";
+
+  at(11, 1)->setText(QStringLiteral("SS"));
+  QTest::keyClick(name, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), at(11, 1));
+  EXPECT_EQ(at(11, 1)->selectedText(), QStringLiteral("SS"));
+  EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "Tab";
+
+  name->setFocus();
+  name->end(false);
+  QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(primary(), QStringLiteral("JD")) << "Shift and an arrow";
+
+  other->setFocus();
+  QTest::mousePress(name, Qt::LeftButton, {}, QPoint(2, name->height() / 2));
+  const QPoint dragged(24, name->height() / 2);
+  QMouseEvent drag(QEvent::MouseMove, dragged, name->mapToGlobal(dragged), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(name, &drag);
+  QTest::mouseRelease(name, Qt::LeftButton, {}, dragged);
+  EXPECT_FALSE(name->selectedText().isEmpty());
+  EXPECT_EQ(primary(), name->selectedText()) << "a selection dragged after a focusing press";
 }
 
 // A click into a cell that makes the window active selects the clicked cell's text, as a click

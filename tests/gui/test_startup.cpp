@@ -2,7 +2,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "editor/core/rom_layout.h"
@@ -189,6 +191,40 @@ TEST_F(StartUp, ImageOnTheCommandLineTakesThePlaceOfTheDialog) {
     EXPECT_EQ(services.dialogs[0].fileName, c.image);
     EXPECT_EQ(window->romPath(), second);
   }
+}
+
+// The start-up message for an image named on the command line stands over the splash, as it
+// does after the Open dialog, however early the key comes: before the window manager has given
+// the splash the keyboard, and while Qt still knows only the first step of placing it.
+TEST_F(StartUp, TheMessageForARejectedCommandLineImageStandsOverTheSplash) {
+  const std::string wrong = writeImage("wrong.smc", imageWithCheckByte(0x3D));
+  qt::frmSplash splash([&] {
+    auto form1 = std::make_unique<Form1>();
+    form1->setStartUpImage(wrong);
+    return form1;
+  });
+  splash.show();
+  const QRect placed = splash.frameGeometry();
+  QWidget elsewhere;
+  elsewhere.show();
+  QApplication::setActiveWindow(&elsewhere);
+  splash.move(0, 0);
+  QString shown;
+  QWidget* over = nullptr;
+  QPoint centre;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    over = box->parentWidget();
+    centre = box->frameGeometry().center();
+    box->accept();
+  });
+  splash.Form_KeyPress('a');
+  EXPECT_EQ(shown.toStdString(), kStartUpRejection.text);
+  EXPECT_EQ(over, &splash);
+  EXPECT_TRUE(placed.contains(centre)) << "centred over the splash where it stands, not over the screen's corner";
+  EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(StartUp, AnyNameIsAcceptedWhenTheCheckByteIs3C) {

@@ -28,6 +28,23 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
   [ -z "$warnings" ] || fail "man $(basename "$page"): $warnings"
 done
 
+# A dock ties the running editor to its desktop entry by the class of its windows, as the X
+# server knows it once the installed program shows its first window.
+window_class() {
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    "$1" > /dev/null 2>&1 &
+    for _ in $(seq 100); do
+      named="$(xwininfo -root -tree | grep -m1 -E "\(\"[^\"]*\" \"[^\"]*\"\)")" && break
+      sleep 0.1
+    done
+    kill "$!"
+    sed -E "s/.*\(\"[^\"]*\" \"([^\"]*)\"\).*/\1/" <<< "${named:-}"' _ "$1"
+}
+startup_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+shown_class="$(window_class "$prefix/bin/zor-editor")"
+[ -n "$startup_class" ] && [ "$startup_class" = "$shown_class" ] ||
+  fail "the desktop entry's StartupWMClass is '$startup_class', the window's class '$shown_class'"
+
 # Each icon is as large as the folder it lies in says.
 for icon in "$prefix"/share/icons/hicolor/*/apps/*.png; do
   size="$(basename "$(dirname "$(dirname "$icon")")")"
