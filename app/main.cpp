@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "editor/core/temporary_files.h"
 #include "editor/qt/form1.h"
 #include "editor/qt/frm_splash.h"
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     if (!unknown) args.image = absolute.string();
   }
 
+  // An export killed half way leaves no file of its own behind.
+  zor::removeTemporaryFilesOnInterrupt();
   int qtArgc = 1;  // the arguments are ours alone
   QApplication app(qtArgc, argv);
   // Qt names the windows' class after the application.

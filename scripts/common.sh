@@ -5,11 +5,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Every Debian package the scripts need, in one place. The second to fourth lines are for the
 # install and package checks (desktop entry, metadata, manual pages, file association, dependencies,
-# the class of the installed editor's window on a display of its own).
+# the class of the installed editor's window on a display of its own) and for the grid's tests on
+# a real X display with a window manager.
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
           desktop-file-utils appstream man-db groff-base libglib2.0-bin dpkg-dev file
-          xvfb xauth x11-utils)
+          xvfb xauth x11-utils openbox)
 # scripts/package alone needs these too.
 PACKAGING_TOOLS=(lintian)
 

@@ -150,8 +150,8 @@ int cmdImport(Words words, Console& console) {
     auto replacement = diskDataFiles().startReplacing(*args.output);
     if (!replacement) return fileFailure(console, *args.output, replacement.error());
     copy = std::move(*replacement);
-    if (const Failure failed = copyImage(image, copy->newFile())) {
-      return fileFailure(console, *args.output, *failed);
+    if (const auto failed = copyImage(image, copy->newFile())) {
+      return fileFailure(console, failed->reading ? image : *args.output, failed->reason);
     }
     opener = [copied = copy->newFile()](const std::string&, OpenMode mode) {
       return openImageFile(copied, mode);

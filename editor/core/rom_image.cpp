@@ -170,7 +170,8 @@ Result<std::unique_ptr<ImageFile>> openImageFile(const std::string& path, OpenMo
 CheckResult checkImage(const std::string& path, const ImageOpener& opener) {
   auto file = opener(path, OpenMode::ReadOnly);
   if (!file) return {CheckOutcome::CannotOpen, 0, file.error()};
-  if (auto busy = (*file)->lock(LockKind::Shared, kLockWait)) return {CheckOutcome::CannotOpen, 0, *busy};
+  // One byte cannot be torn, so the check waits for no save: an image that another program
+  // is saving into must still be known as an image, or it could be taken for a team data file.
   std::uint8_t byte = 0;
   if (auto failed = (*file)->read(kCheckPosition - 1, &byte, 1)) {
     return {CheckOutcome::Rejected, 0, "its byte at position " + std::to_string(kCheckPosition) +
@@ -267,6 +268,13 @@ std::optional<WriteFailure> writeImageBytes(const std::string& path,
     if (!same || *same != *identity) return halfWritten;
     const auto size = checkStillAnImage(*file, fence);
     if (!size || *size != *sizeBefore) return halfWritten;
+    // Between the close and the lock another save may have gone in: old bytes put back now
+    // would undo it.
+    std::vector<std::uint8_t> now(static_cast<std::size_t>(written));
+    if (file->read(offset, now.data(), written) ||
+        !std::equal(now.begin(), now.end(), block.begin() + first)) {
+      return halfWritten;
+    }
   }
   std::int64_t restored = 0;
   Failure restoreFailed = writeAll(*file, offset, old.data() + first, written, restored);

@@ -72,6 +72,7 @@ class DiskReplacement final : public DataFileReplacement {
   }
 
   Failure commit() override {
+    if (::fchmod(fd_, mode_) != 0) return errnoText();
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) return errnoText();
     if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errnoText();
@@ -82,10 +83,19 @@ class DiskReplacement final : public DataFileReplacement {
 
   const std::string& newFile() const override { return newFile_; }
 
+  // `mode` is what the file gets as it takes the target's place; until then its owner may also
+  // read and write it, as a copy that is saved into by name must be.
+  Failure keepMode(mode_t mode) {
+    mode_ = mode & 07777;
+    if (::fchmod(fd_, mode_ | S_IRUSR | S_IWUSR) != 0) return errnoText();
+    return std::nullopt;
+  }
+
  private:
   int fd_;
   std::string newFile_;
   std::string target_;
+  mode_t mode_ = 0600;
   bool committed_ = false;
 };
 
@@ -167,7 +177,10 @@ class DiskDataFiles final : public DataFiles {
       }
       registerTemporaryFile(newFile);
       auto replacement = std::make_unique<DiskReplacement>(fd, newFile, place->target.path);
-      if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return R::failure(errnoText());
+      // The old file's mode, or the one the umask gave the new file.
+      struct stat made {};
+      if (::fstat(fd, &made) != 0) return R::failure(errnoText());
+      if (auto failed = replacement->keepMode(old ? old->st_mode : made.st_mode)) return R::failure(*failed);
       return R(std::move(replacement));
     }
   }

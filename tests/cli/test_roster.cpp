@@ -403,6 +403,27 @@ TEST_F(Roster, OutputPutsTheSavesIntoACopyOnly) {
   }
 }
 
+// The copy is saved into by name before it takes its place: a mode that lets its owner write
+// but not read it, or a umask that leaves it read-only, must not stop that.
+TEST_F(Roster, ACopyOntoAFileTheOwnerMayOnlyWriteIsMadeAndKeepsItsMode) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  const std::string file = path("Braves.txt");
+  write(file, edited("Braves", 0, col::kName, "Z.ZED"));
+  const std::string copy = path("copy.smc");
+  write(copy, "an older copy");
+  ASSERT_EQ(::chown(copy.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(copy.c_str(), 0200), 0);
+
+  const RosterRun dry = run({"import", image_, "Braves", file, "--dry-run", "--output", copy}, {.user = kNobody});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  const RosterRun r = run({"import", image_, "Braves", file, "--output", copy}, {.user = kNobody});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(cell(team("Braves", copy), 0, col::kName), "Z.ZED");
+  struct stat st {};
+  ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0200u);
+}
+
 TEST_F(Roster, OutputOntoTheImageItselfIsRefused) {
   const std::string file = path("Braves.txt");
   write(file, edited("Braves", 0, col::kName, "Z.ZED"));

@@ -347,8 +347,9 @@ TEST_P(RomImageContention, AWriterThatCannotGetTheLockInTimeWritesNothingAndSays
 
   const auto read = readImageBytes(p_, kBase, kBlockSize, impatient);
   EXPECT_EQ(!read.ok(), GetParam().readerWaits);
-  const CheckResult check = checkImage(p_, impatient);
-  EXPECT_EQ(check.outcome, GetParam().readerWaits ? CheckOutcome::CannotOpen : CheckOutcome::Accepted);
+  // The check byte is read at once either way: a busy image is still an image, which an export
+  // must not replace.
+  EXPECT_EQ(checkImage(p_, impatient).outcome, CheckOutcome::Accepted);
 
   // Once the holder is done, the save goes through.
   ASSERT_FALSE((*holder)->close());
@@ -366,8 +367,7 @@ TEST(RomImageDouble, WritersLockBeforeReadingAndReadersShare) {
   FakeImage image(testing::makeSyntheticImage());
   ASSERT_FALSE(writeImageBytes("img", {{kBase, 0x11}}, kBlock, image.opener()));
   ASSERT_TRUE(readImageBytes("img", kBase, 4, image.opener()));
-  ASSERT_EQ(checkImage("img", image.opener()).outcome, CheckOutcome::Accepted);
-  EXPECT_EQ(image.locks, (std::vector<LockKind>{LockKind::Exclusive, LockKind::Shared, LockKind::Shared}));
+  EXPECT_EQ(image.locks, (std::vector<LockKind>{LockKind::Exclusive, LockKind::Shared}));
 
   const auto before = image.bytes;
   image.lockFailure = "busy";

@@ -945,6 +945,15 @@ INSTANTIATE_TEST_SUITE_P(
                       };
                     },
                     kIoError, kImageMayBeHalfWritten, false, 1},
+        FileFailure{"AnotherSaveBetweenTheCloseAndThePutBack",
+                    [](testing::FakeImage& i) {
+                      i.closeFault = testing::Fault{kIoError, 0, 1};
+                      i.onCall = [&i](const std::string& call) {
+                        if (call != "close") return;
+                        std::fill_n(i.bytes.begin() + (kFaultBase - 1), kBlockSize, 0x5A);
+                      };
+                    },
+                    kIoError, kImageMayBeHalfWritten, false, 1},
         FileFailure{"ReplacedWhenClosing",
                     [](testing::FakeImage& i) {
                       i.closeFault = testing::Fault{kIoError, 0, 1};
