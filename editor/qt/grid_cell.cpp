@@ -1,6 +1,7 @@
 #include "editor/qt/grid_cell.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -78,9 +79,11 @@ GridCell::GridCell(int column, int row, QWidget* parent)
     selection_ = hasSelectedText() ? Selection{selectionStart(), selectionEnd()} : Selection{caret, caret};
   };
   connect(this, &QLineEdit::cursorPositionChanged, this, noteSelection);
+  // A change the line edit puts back tells of the selection it puts back too: that selection
+  // is still the focus's.
   connect(this, &QLineEdit::selectionChanged, this, [this, noteSelection] {
     noteSelection();
-    selectedByFocus_ = false;
+    if (selection_ != focusSelection_) selectedByFocus_ = false;
   });
   static const bool accessible = [] {
     QAccessible::installFactory(&GridCellAccessible::create);
@@ -130,6 +133,9 @@ void GridCell::bringIn(int start, int end, const QString& text) {
 // text itself would clear the undo history.
 QValidator::State GridCell::admit(const QString& text) {
   if (settingText_ || goingBack_ || judged_) return QValidator::Acceptable;
+  // The line edit also asks about its text as it stands (on Enter, on leaving the cell), its
+  // selection still there; a change has always taken the selection away before it asks.
+  if (text == accepted_ && hasSelectedText()) return QValidator::Acceptable;
   TypingVerdict verdict = judgeChange(accepted_, selection_, text, typingLimit_);
   switch (verdict.kind) {
     case TypingVerdict::Stands:
@@ -246,6 +252,7 @@ void GridCell::focusInEvent(QFocusEvent* event) {
 void GridCell::tellFocus() {
   emit gotFocus(column_, row_);
   selectedByFocus_ = hasSelectedText();
+  focusSelection_ = selection_;
 }
 
 void GridCell::focusOutEvent(QFocusEvent* event) {
@@ -268,12 +275,26 @@ void GridCell::mousePressEvent(QMouseEvent* event) {
                         (activated_.isValid() && activated_.elapsed() < kActivatingClickMs);
   focusedByMouse_ = false;
   activated_.invalidate();
+  pressedAt_ = event->position().toPoint();
   QLineEdit::mousePressEvent(event);
   if (focusing && event->button() != Qt::MiddleButton) tellFocus();
 }
 
 // The line edit would put the focus's select-all into the primary selection when the button is
 // let go; a selection dragged with the mouse goes there as ever.
+// A focusing click whose pointer wobbles a little is still a click, and keeps the select-all;
+// a drag selects from where the button went down.
+void GridCell::mouseMoveEvent(QMouseEvent* event) {
+  if (selectedByFocus_ && (event->buttons() & Qt::LeftButton)) {
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) {
+      event->accept();
+      return;
+    }
+    setCursorPosition(cursorPositionAt(pressedAt_));
+  }
+  QLineEdit::mouseMoveEvent(event);
+}
+
 void GridCell::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && selectedByFocus_) {
     event->accept();

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QValidator>
 #include <optional>
 
@@ -40,6 +41,7 @@ class GridCell : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -75,6 +77,8 @@ class GridCell : public QLineEdit {
   // The selection is the select-all of the focus, not one the user made: it is kept out of the
   // primary selection of the window system.
   bool selectedByFocus_ = false;
+  Selection focusSelection_;  // what the focus selected
+  QPoint pressedAt_;          // where the last mouse button went down
   std::optional<Arrival> arrival_;
   // Since the window gave the cell the keyboard back on becoming active.
   QElapsedTimer activated_;

@@ -36,7 +36,6 @@ QString fitting(QStringView came, qsizetype room) {
 }  // namespace
 
 TypingVerdict judgeChange(QStringView before, Selection replaced, QStringView after, int limit) {
-  if (after == before) return {};
   const int size = static_cast<int>(before.size());
   replaced.start = std::clamp(replaced.start, 0, size);
   replaced.end = std::clamp(replaced.end, replaced.start, size);

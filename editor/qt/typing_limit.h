@@ -15,6 +15,7 @@ namespace zor::qt {
 struct Selection {
   int start = 0;
   int end = 0;
+  friend bool operator==(const Selection&, const Selection&) = default;
 };
 
 struct TypingVerdict {

@@ -235,6 +235,10 @@ TEST_F(Grid, EveryRoadOfInputKeepsTheLimitAndProgramTextStaysWhole) {
       {"all of it replaced by what starts like it", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJKX", "ABCDEFGHIJ"},
       {"all of a home run count replaced by what starts like it", 2, 10, "172", 0, 3, false, "173", "17"},
       {"all of a home run count replaced by what does not", 2, 10, "172", 0, 3, false, "199", "19"},
+      {"all of a home run count replaced by itself", 2, 10, "172", 0, 3, false, "172", "17"},
+      {"all of a home run count replaced by itself and more", 2, 10, "172", 0, 3, false, "1725", "17"},
+      {"all of a name replaced by itself and more", 8, 1, "ABCDEFGHIJKL", 0, 12, false, "ABCDEFGHIJKLMN",
+       "ABCDEFGHIJ"},
       {"all of a number replaced by what starts like it", 13, 3, "987654", 0, 6, false, "9871", "98"},
       // A pasted line that starts like the selection it replaces, as a spreadsheet cell or a
       // terminal line is copied.
@@ -567,8 +571,26 @@ TEST_F(Grid, OnlyTheUsersOwnSelectionBecomesThePrimarySelection) {
   QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard->text(), QStringLiteral("S.ICJD"));
   EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "a copy of the focus's select-all";
+  clipboard->setText(QStringLiteral("\nX"));
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(name->selectedText(), QStringLiteral("S.ICJD"));
+  EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "a copy after a paste of which nothing fits";
   QTest::mouseClick(name, Qt::MiddleButton, {}, QPoint(2, name->height() / 2));
   EXPECT_EQ(name->text(), QStringLiteral("ZZS.ICJD")) << "what the other program selected, where it is pressed";
+
+  // A focusing click whose pointer moves a pixel before the button goes up.
+  other->setFocus();
+  const auto move = [](GridCell* cell, QPoint to) {
+    QMouseEvent moved(QEvent::MouseMove, to, cell->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(cell, &moved);
+  };
+  const QPoint middle(name->width() / 2, name->height() / 2);
+  QTest::mousePress(name, Qt::LeftButton, {}, middle);
+  move(name, middle + QPoint(1, 0));
+  QTest::mouseRelease(name, Qt::LeftButton, {}, middle + QPoint(1, 0));
+  EXPECT_EQ(name->selectedText(), QStringLiteral("ZZS.ICJD"));
+  EXPECT_EQ(primary(), QStringLiteral("ZZ")) << "a focusing click that wobbles";
 
   at(11, 1)->setText(QStringLiteral("SS"));
   QTest::keyClick(name, Qt::Key_Tab);
@@ -583,12 +605,12 @@ TEST_F(Grid, OnlyTheUsersOwnSelectionBecomesThePrimarySelection) {
   EXPECT_EQ(primary(), QStringLiteral("JD")) << "Shift and an arrow";
 
   other->setFocus();
-  QTest::mousePress(name, Qt::LeftButton, {}, QPoint(2, name->height() / 2));
-  const QPoint dragged(24, name->height() / 2);
-  QMouseEvent drag(QEvent::MouseMove, dragged, name->mapToGlobal(dragged), Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(name, &drag);
+  const QPoint from = name->characterRect(2).center(), dragged(name->width() - 2, name->height() / 2);
+  QTest::mousePress(name, Qt::LeftButton, {}, from);
+  move(name, dragged);
   QTest::mouseRelease(name, Qt::LeftButton, {}, dragged);
   EXPECT_FALSE(name->selectedText().isEmpty());
+  EXPECT_LT(name->selectedText().size(), name->text().size()) << "from where the button went down";
   EXPECT_EQ(primary(), name->selectedText()) << "a selection dragged after a focusing press";
 }
 

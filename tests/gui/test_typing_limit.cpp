@@ -63,6 +63,9 @@ TEST(TypingLimit, AChangeIsJudgedByWhatItReplaced) {
       {"the same line inside a longer text", "ABCDEFGH", {2, 5}, "ABCD\nFGH", 10, TypingVerdict::Cut, "ABCDFGH"},
       {"all of a program text, by what starts like it", "172", {0, 3}, "173", 2, TypingVerdict::Cut, "17"},
       {"all of a program text, by what does not", "172", {0, 3}, "199", 2, TypingVerdict::Cut, "19"},
+      // The line edit's own maximum length, raised to the program text's, may cut what came in
+      // back to the very text it replaced.
+      {"all of a program text, by itself", "172", {0, 3}, "172", 2, TypingVerdict::Cut, "17"},
       {"all of a program text, by all but its last letter", "ABCDEFGHIJKL", {0, 12}, "ABCDEFGHIJK", 10,
        TypingVerdict::Cut, "ABCDEFGHIJ"},
       {"a paste over part of a program text, no room", "ABCDEFGHIJKLMNOP", {4, 10}, "ABCDEFKLMNOP", 10,
